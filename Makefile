@@ -1,0 +1,38 @@
+# make run   — install what is missing, build, start the simulator (or use PORT=/dev/...) and open Kelmora
+# make test  — the same set-up, then the whole suite through CTest, headless, with sanitizers
+# make build — build the program only
+
+BUILD      ?= build
+TESTBUILD  ?= build-test
+SIM        ?= bc245
+PORT       ?=
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build run test deps bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run-kelmora "$(BUILD)" "$(SIM)" "$(PORT)"
+
+test: deps
+	@cmake -S . -B $(TESTBUILD) -DCMAKE_BUILD_TYPE=Debug -DKELMORA_SANITIZE=ON -DKELMORA_TESTS=ON >/dev/null
+	@cmake --build $(TESTBUILD) -j $(JOBS)
+	@cd $(TESTBUILD) && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD)/bench/kelmora-bench
+
+clean:
+	rm -rf $(BUILD) $(TESTBUILD)

@@ -1,0 +1,33 @@
+// The benchmark programs' shared parts: each area adds a function that
+// prints its figures, registered with KELMORA_BENCH.
+#pragma once
+
+#include "scanner_sim.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace bench {
+
+struct Entry {
+    const char* name;
+    std::function<void()> run;
+};
+bool add(const char* name, std::function<void()> run);
+
+// A simulated scanner on COM 1.
+std::unique_ptr<sim::ScannerSim> startSim(sim::Model model);
+// CPU time of the calling thread, in seconds (the simulator runs on its own thread).
+double threadCpuSeconds();
+// Wall time in seconds since an arbitrary origin.
+double now();
+// Wire time of characters at a baud rate, 10 bits a character.
+double wireSeconds(int characters, int baud);
+void print(const QString& line);
+
+} // namespace bench
+
+#define KELMORA_BENCH_CAT2(a, b) a##b
+#define KELMORA_BENCH_CAT(a, b) KELMORA_BENCH_CAT2(a, b)
+#define KELMORA_BENCH(name, fn) static const bool KELMORA_BENCH_CAT(registered_, __LINE__) = bench::add(name, fn)

@@ -1,0 +1,54 @@
+// The command exchange: how many exchanges a second the program makes with a
+// scanner that answers at once, and how close to the wire time it stays with
+// a scanner at 9600 baud, at what share of a processor.
+#include "bench.h"
+
+#include "link/consolewindow.h"
+#include "link/module1.h"
+
+namespace {
+
+class BareConsole : public ConsoleWindow {
+public:
+    BareConsole() : ConsoleWindow(QStringLiteral("BC895")) {}
+    void Form_Load() override {}
+    void Scantimer_Timer() override {}
+};
+
+void run()
+{
+    auto sim = bench::startSim(sim::Model::BC895);
+    if (!sim) {
+        bench::print(QStringLiteral("no pseudo-terminal"));
+        return;
+    }
+    BareConsole console;
+    console.MSComm1.setPortOpen(true);
+
+    const int quick = 5000;
+    double t0 = bench::now();
+    for (int i = 0; i < quick; ++i)
+        Module1::SendCommand(QStringLiteral("MD"));
+    double dt = bench::now() - t0;
+    bench::print(QStringLiteral("exchanges per second, scanner answering at once: %1").arg(quick / dt, 0, 'f', 0));
+
+    sim::Faults paced;
+    paced.baud = 9600;
+    sim->setFaults(paced);
+    const int n = 1000;
+    const double wire = n * bench::wireSeconds(3 + 5, 9600);   // "MD" CR out, "MD00" CR back
+    const double cpu0 = bench::threadCpuSeconds();
+    t0 = bench::now();
+    for (int i = 0; i < n; ++i)
+        Module1::SendCommand(QStringLiteral("MD"));
+    dt = bench::now() - t0;
+    const double cpu = bench::threadCpuSeconds() - cpu0;
+    bench::print(QStringLiteral("1000 MD exchanges at 9600 baud: %1 s for %2 s of wire time, ratio %3 (target <= 1.05)")
+                     .arg(dt, 0, 'f', 3).arg(wire, 0, 'f', 3).arg(dt / wire, 0, 'f', 3));
+    bench::print(QStringLiteral("program CPU time: %1 s, %2 % of the duration (target < 10 %)")
+                     .arg(cpu, 0, 'f', 3).arg(100 * cpu / dt, 0, 'f', 2));
+}
+
+} // namespace
+
+KELMORA_BENCH("exchange", run);

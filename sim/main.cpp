@@ -1,0 +1,204 @@
+// kelmora-sim: a simulated scanner on a pseudo-terminal, to run the program without hardware.
+//
+//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N]
+//
+// Prints the device path as the first line of stdout, then takes control lines on stdin:
+//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N    baud N    hangup    quit
+#include "scanner_sim.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+int sigPipe[2] = { -1, -1 };
+
+void onSignal(int)
+{
+    char c = 1;
+    (void)!::write(sigPipe[1], &c, 1);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N]\n");
+    return 2;
+}
+
+bool parseModel(const std::string& s, sim::Model& m)
+{
+    if (s == "bc895")
+        m = sim::Model::BC895;
+    else if (s == "bc245")
+        m = sim::Model::BC245;
+    else
+        return false;
+    return true;
+}
+
+bool parseInt(const std::string& s, int& out)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (s.empty() || *end != '\0' || errno != 0 || v < 0 || v > 10000000)
+        return false;
+    out = int(v);
+    return true;
+}
+
+// Written under a temporary name and renamed, so a script waiting for the file never reads half a path.
+bool writePathFile(const std::string& file, const std::string& path)
+{
+    const std::string tmp = file + ".tmp";
+    {
+        std::ofstream out(tmp);
+        out << path << '\n';
+        if (!out)
+            return false;
+    }
+    return std::rename(tmp.c_str(), file.c_str()) == 0;
+}
+
+enum class Next { Go, Quit };
+
+Next control(sim::ScannerSim& s, const std::string& line)
+{
+    std::istringstream in(line);
+    std::string word, arg;
+    in >> word;
+    if (word.empty())
+        return Next::Go;
+    in >> arg;
+    int n = 0;
+    sim::Model m;
+    if (word == "quit") {
+        return Next::Quit;
+    } else if (word == "hangup") {
+        s.hangUp();
+    } else if (word == "model" && parseModel(arg, m)) {
+        s.setModel(m);
+    } else if (word == "mode" && !arg.empty()) {
+        s.setMode(arg);
+    } else if (word == "reply" && !arg.empty()) {
+        // The reply is the rest of the line after one separating space, spaces kept.
+        std::string rest;
+        std::getline(in, rest);
+        s.setReply(arg, rest.empty() ? rest : rest.substr(1));
+    } else if (word == "silent" && parseInt(arg, n)) {
+        // From the Nth command after this one on (0: answer again).
+        sim::Faults f = s.faults();
+        f.silentFrom = n == 0 ? 0 : int(s.commands().size()) + n;
+        s.setFaults(f);
+    } else if (word == "baud" && parseInt(arg, n)) {
+        sim::Faults f = s.faults();
+        f.baud = n;
+        s.setFaults(f);
+    } else {
+        std::fprintf(stderr, "kelmora-sim: not understood: %s\n", line.c_str());
+    }
+    return Next::Go;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    sim::Model model = sim::Model::BC245;
+    bool haveModel = false;
+    std::string pathFile;
+    int baud = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc)
+            return usage();
+        const std::string v = argv[++i];
+        if (a == "--model" && parseModel(v, model))
+            haveModel = true;
+        else if (a == "--path-file")
+            pathFile = v;
+        else if (!(a == "--baud" && parseInt(v, baud)))
+            return usage();
+    }
+    if (!haveModel)
+        return usage();
+
+    if (pipe2(sigPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return 1;
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    // Started in the background from a terminal: reading stdin fails (EIO) instead of stopping us.
+    std::signal(SIGTTIN, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    sim::ScannerSim s(model);
+    if (baud > 0) {
+        sim::Faults f;
+        f.baud = baud;
+        s.setFaults(f);
+    }
+    if (!s.start()) {
+        std::fprintf(stderr, "kelmora-sim: cannot open a pseudo-terminal\n");
+        return 1;
+    }
+    std::printf("%s\n", s.devicePath().c_str());
+    std::fflush(stdout);
+    if (!pathFile.empty() && !writePathFile(pathFile, s.devicePath())) {
+        std::fprintf(stderr, "kelmora-sim: cannot write %s\n", pathFile.c_str());
+        return 1;
+    }
+
+    const bool stdinIsTerminal = isatty(STDIN_FILENO);
+    bool readStdin = true;
+    bool gotInput = false;
+    std::string pending;
+    for (;;) {
+        pollfd p[2] = { { sigPipe[0], POLLIN, 0 }, { readStdin ? STDIN_FILENO : -1, POLLIN, 0 } };
+        if (::poll(p, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (p[0].revents)
+            break;
+        if (!p[1].revents)
+            continue;
+        char buf[1024];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 && (stdinIsTerminal || gotInput))
+            break;   // end of input that was really there: done
+        if (n <= 0) {
+            // Nothing to read from (e.g. </dev/null in the background): serve until a signal.
+            readStdin = false;
+            continue;
+        }
+        gotInput = true;
+        pending.append(buf, size_t(n));
+        bool quit = false;
+        for (size_t nl; !quit && (nl = pending.find('\n')) != std::string::npos;) {
+            std::string line = pending.substr(0, nl);
+            pending.erase(0, nl + 1);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            quit = control(s, line) == Next::Quit;
+        }
+        if (quit)
+            break;
+    }
+    s.stop();
+    return 0;
+}

@@ -1,0 +1,409 @@
+#include "scanner_sim.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <climits>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/prctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr int64_t kNsPerMs = 1000000;
+// Longest uninterrupted sleep, so that stop() is never kept waiting for long.
+constexpr int64_t kSleepSliceNs = 10 * kNsPerMs;
+// Wake-ups come some tens of microseconds late even with the timer slack at 1 ns; sleep to
+// this much before a deadline and spin the rest, so paced bytes leave on time.
+constexpr int64_t kSpinNs = 150000;
+
+int64_t monoNs()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Wire time of n characters at 10 bits each.
+int64_t charsNs(size_t n, int baud)
+{
+    return std::llround(double(n) * 10.0 * 1e9 / double(baud));
+}
+
+void closeFd(int& fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+} // namespace
+
+ScannerSim::ScannerSim(Model model)
+{
+    state_.model = model;
+}
+
+ScannerSim::~ScannerSim()
+{
+    shutdown();
+}
+
+bool ScannerSim::start()
+{
+    {
+        std::lock_guard lk(mu_);
+        if (running_)
+            return true;
+        if (hungUp_)
+            return false;
+    }
+    int m = -1, s = -1;
+    if (openpty(&m, &s, nullptr, nullptr, nullptr) < 0)
+        return false;
+    // Raw on the slave: no echo (the simulator would read its own replies back),
+    // no CR/LF translation in either direction, every byte value passes.
+    termios t {};
+    char name[128] = {};
+    int wake[2] = {-1, -1};
+    bool ok = tcgetattr(s, &t) == 0;
+    if (ok) {
+        cfmakeraw(&t);
+        ok = tcsetattr(s, TCSANOW, &t) == 0;
+    }
+    ok = ok && ptsname_r(m, name, sizeof name) == 0;
+    ok = ok && pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0;
+    // Non-blocking master: a program that never reads must not wedge a write and with it stop().
+    ok = ok && fcntl(m, F_SETFL, fcntl(m, F_GETFL) | O_NONBLOCK) == 0;
+    ok = ok && fcntl(m, F_SETFD, FD_CLOEXEC) == 0 && fcntl(s, F_SETFD, FD_CLOEXEC) == 0;
+    if (!ok) {
+        ::close(m);
+        ::close(s);
+        closeFd(wake[0]);
+        closeFd(wake[1]);
+        return false;
+    }
+
+    {
+        std::lock_guard wl(writeMu_);
+        master_ = m;
+        slaveKeep_ = s;
+        wakeRead_ = wake[0];
+        wakeWrite_ = wake[1];
+    }
+    {
+        std::lock_guard lk(mu_);
+        path_ = name;
+        running_ = true;
+    }
+    thread_ = std::thread(&ScannerSim::serve, this);
+    return true;
+}
+
+void ScannerSim::stop()
+{
+    shutdown();
+}
+
+void ScannerSim::hangUp()
+{
+    {
+        std::lock_guard lk(mu_);
+        hungUp_ = true;
+    }
+    shutdown();
+}
+
+// Closing the master and the kept slave is what the program sees as a hang-up;
+// the serving thread is joined first so no fd is closed under its poll().
+void ScannerSim::shutdown()
+{
+    {
+        std::lock_guard lk(mu_);
+        running_ = false;
+    }
+    // Not under writeMu_: a writer blocked on a full line holds it until this wakes it.
+    // wakeWrite_ itself only changes in start() and below, never while the thread runs.
+    if (wakeWrite_ >= 0) {
+        char c = 1;
+        (void)!::write(wakeWrite_, &c, 1);
+    }
+    if (thread_.joinable())
+        thread_.join();
+    std::lock_guard wl(writeMu_);
+    closeFd(master_);
+    closeFd(slaveKeep_);
+    closeFd(wakeRead_);
+    closeFd(wakeWrite_);
+}
+
+std::string ScannerSim::devicePath() const
+{
+    std::lock_guard lk(mu_);
+    return path_;
+}
+
+void ScannerSim::setModel(Model m)
+{
+    std::lock_guard lk(mu_);
+    state_.model = m;
+}
+
+Model ScannerSim::model() const
+{
+    std::lock_guard lk(mu_);
+    return state_.model;
+}
+
+void ScannerSim::setIdentity(const std::string& reply)
+{
+    std::lock_guard lk(mu_);
+    state_.identity = reply;
+}
+
+void ScannerSim::setMode(const std::string& code)
+{
+    std::lock_guard lk(mu_);
+    state_.mode = code;
+}
+
+std::string ScannerSim::mode() const
+{
+    std::lock_guard lk(mu_);
+    return state_.mode;
+}
+
+void ScannerSim::setReply(const std::string& command, const std::string& reply)
+{
+    std::lock_guard lk(mu_);
+    fixed_[command] = reply;
+}
+
+void ScannerSim::clearReply(const std::string& command)
+{
+    std::lock_guard lk(mu_);
+    fixed_.erase(command);
+}
+
+void ScannerSim::setFaults(const Faults& f)
+{
+    std::lock_guard lk(mu_);
+    faults_ = f;
+}
+
+Faults ScannerSim::faults() const
+{
+    std::lock_guard lk(mu_);
+    return faults_;
+}
+
+void ScannerSim::clearFaults()
+{
+    std::lock_guard lk(mu_);
+    faults_ = Faults {};
+}
+
+void ScannerSim::sendUnasked(const std::string& line)
+{
+    sendRaw(line + '\r');
+}
+
+void ScannerSim::sendRaw(const std::string& bytes)
+{
+    std::lock_guard wl(writeMu_);
+    writeAll(bytes.data(), bytes.size());
+}
+
+std::vector<std::string> ScannerSim::commands() const
+{
+    std::lock_guard lk(mu_);
+    return commands_;
+}
+
+void ScannerSim::clearCommands()
+{
+    std::lock_guard lk(mu_);
+    commands_.clear();
+    received_ = 0;
+}
+
+bool ScannerSim::waitForCommands(size_t n, int timeoutMs) const
+{
+    std::unique_lock lk(mu_);
+    return cv_.wait_for(lk, std::chrono::milliseconds(timeoutMs), [&] { return commands_.size() >= n; });
+}
+
+bool ScannerSim::stopping() const
+{
+    std::lock_guard lk(mu_);
+    return !running_;
+}
+
+bool ScannerSim::sleepUntil(int64_t deadlineNs) const
+{
+    for (;;) {
+        if (stopping())
+            return false;
+        const int64_t now = monoNs();
+        if (now >= deadlineNs)
+            return true;
+        if (deadlineNs - now <= kSpinNs)
+            continue;   // too close for the scheduler to hit: spin the rest
+        const int64_t until = std::min(deadlineNs - kSpinNs, now + kSleepSliceNs);
+        timespec ts { time_t(until / 1000000000), long(until % 1000000000) };
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}
+    }
+}
+
+bool ScannerSim::writeAll(const char* data, size_t len)
+{
+    while (len > 0 && master_ >= 0) {
+        const ssize_t n = ::write(master_, data, len);
+        if (n > 0) {
+            data += n;
+            len -= size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            return false;
+        // The program is not reading and the line's buffer is full: wait for room or stop.
+        pollfd p[2] = { { master_, POLLOUT, 0 }, { wakeRead_, POLLIN, 0 } };
+        if (::poll(p, 2, -1) < 0 && errno != EINTR)
+            return false;
+        if (p[1].revents)
+            return false;
+    }
+    return len == 0;
+}
+
+bool ScannerSim::writePaced(const std::string& bytes, int baud, int64_t t0Ns)
+{
+    // Absolute deadlines from one origin, so oversleeping one byte does not delay the rest.
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        if (!sleepUntil(t0Ns + charsNs(k + 1, baud)))
+            return false;
+        if (!writeAll(&bytes[k], 1))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& faults)
+{
+    std::lock_guard lk(mu_);
+    commands_.push_back(cmd);
+    ++received_;
+    cv_.notify_all();
+    faults = faults_;
+    if (faults.silentFrom > 0 && received_ >= faults.silentFrom)
+        return std::nullopt;
+    if (auto it = fixed_.find(cmd); it != fixed_.end())
+        return it->second;
+    switch (state_.model) {
+    case Model::BC895:
+        return bc895Reply(state_, cmd);
+    case Model::BC245:
+        return bc245Reply(state_, cmd);
+    }
+    return std::nullopt;
+}
+
+void ScannerSim::writeReply(const std::string& reply, const Faults& f, int64_t lineStartNs, size_t lineLen)
+{
+    if (f.delayMs > 0 && !sleepUntil(monoNs() + int64_t(f.delayMs) * kNsPerMs))
+        return;
+    std::string out = f.garbage.empty() ? reply + (f.noCarriageReturn ? "" : "\r") : f.garbage;
+    if (out.empty())
+        return;
+
+    int64_t t0 = monoNs();
+    if (f.baud > 0) {
+        // The command itself (and its CR) took this long on a real line; no reply before that.
+        const int64_t inboundEnd = lineStartNs + charsNs(lineLen + 1, f.baud);
+        if (inboundEnd > t0) {
+            if (!sleepUntil(inboundEnd))
+                return;
+            t0 = inboundEnd;
+        }
+    }
+
+    std::lock_guard wl(writeMu_);
+    auto send = [&](const std::string& part, int64_t origin) {
+        return f.baud > 0 ? writePaced(part, f.baud, origin) : writeAll(part.data(), part.size());
+    };
+    if (f.splitGapMs >= 0 && out.size() >= 2) {
+        const size_t half = out.size() / 2;
+        if (!send(out.substr(0, half), t0))
+            return;
+        if (!sleepUntil(monoNs() + int64_t(f.splitGapMs) * kNsPerMs))
+            return;
+        send(out.substr(half), monoNs());
+    } else {
+        send(out, t0);
+    }
+}
+
+void ScannerSim::answer(const std::string& line, int64_t lineStartNs)
+{
+    Faults f;
+    if (auto reply = handle(line, f))
+        writeReply(*reply, f, lineStartNs, line.size());
+}
+
+void ScannerSim::serve()
+{
+    // Default timer slack (50 us) would blur the per-byte pacing deadlines.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+
+    std::string line;
+    int64_t lineStart = 0;
+    char buf[512];
+    while (!stopping()) {
+        pollfd p[2] = { { master_, POLLIN, 0 }, { wakeRead_, POLLIN, 0 } };
+        if (::poll(p, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (p[1].revents)
+            break;
+        ssize_t n = 0;
+        if (p[0].revents & POLLIN) {
+            n = ::read(master_, buf, sizeof buf);
+            if (n < 0 && (errno == EAGAIN || errno == EINTR))
+                continue;
+        }
+        if (n <= 0) {
+            // No slave open at all (should not happen while slaveKeep_ is held): the master
+            // would report a hang-up on every poll, so back off instead of spinning.
+            if (!sleepUntil(monoNs() + 50 * kNsPerMs))
+                break;
+            continue;
+        }
+        const int64_t now = monoNs();
+        for (ssize_t i = 0; i < n && !stopping(); ++i) {
+            const char c = buf[i];
+            if (c == '\r') {
+                if (!line.empty())
+                    answer(line, lineStart);
+                line.clear();
+            } else {
+                if (line.empty())
+                    lineStart = now;
+                line += c;
+            }
+        }
+    }
+}
+
+} // namespace sim

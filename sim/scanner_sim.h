@@ -1,0 +1,108 @@
+// A simulated scanner on a pseudo-terminal. The program opens the slave side
+// as its serial device; the simulator serves the master side from a thread.
+// Used in-process by the tests and standalone by kelmora-sim.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "state.h"
+
+namespace sim {
+
+// What a fault does to the replies from the moment it is set.
+struct Faults {
+    int silentFrom = 0;          // 1-based: from this command on, no reply (0: never)
+    int delayMs = 0;             // wait this long before replying
+    int baud = 0;                // pace output (and the inbound wire) at 10 bits a character; 0: no pacing
+    bool noCarriageReturn = false; // replies go out without their carriage return
+    int splitGapMs = -1;         // >= 0: each reply in two writes, this gap between them
+    std::string garbage;         // non-empty: every reply is replaced by these bytes (sent as is)
+};
+
+class ScannerSim {
+public:
+    explicit ScannerSim(Model model = Model::BC245);
+    ~ScannerSim();
+    ScannerSim(const ScannerSim&) = delete;
+    ScannerSim& operator=(const ScannerSim&) = delete;
+
+    // Opens the pty and starts serving. False when the pty cannot be made.
+    bool start();
+    // Stops serving and closes the pty.
+    void stop();
+    // The slave device path the program opens, e.g. /dev/pts/5.
+    std::string devicePath() const;
+
+    // --- the scanner's state -------------------------------------------
+    void setModel(Model m);
+    Model model() const;
+    // The BC245XLT's whole reply to "SI" (default "SI BC245XLT,0123456789,105").
+    void setIdentity(const std::string& reply);
+    // The reply to "MD" ("MD00" ...).
+    void setMode(const std::string& code);
+    std::string mode() const;
+    // A fixed reply for one exact command line, ahead of the model's own handling.
+    void setReply(const std::string& command, const std::string& reply);
+    void clearReply(const std::string& command);
+
+    // --- faults ----------------------------------------------------------
+    void setFaults(const Faults& f);
+    Faults faults() const;
+    void clearFaults();
+    // Writes a line (plus carriage return) that nobody asked for, now.
+    void sendUnasked(const std::string& line);
+    // Writes raw bytes now, as they stand.
+    void sendRaw(const std::string& bytes);
+    // Closes the line for good: the program sees a hang-up.
+    void hangUp();
+
+    // --- what the scanner received ---------------------------------------
+    // Every command line received, without its carriage return, in order.
+    // Bare carriage returns (empty lines) are not recorded.
+    std::vector<std::string> commands() const;
+    void clearCommands();
+    // Waits until at least n commands have been received; false on timeout.
+    bool waitForCommands(size_t n, int timeoutMs) const;
+
+private:
+    void serve();
+    void answer(const std::string& line, int64_t lineStartNs);
+    // The reply to one line (without CR) and the faults in force as it is made;
+    // nullopt: say nothing.
+    std::optional<std::string> handle(const std::string& cmd, Faults& faults);
+    void writeReply(const std::string& reply, const Faults& faults, int64_t lineStartNs, size_t lineLen);
+    // Paced writes: byte k goes out at t0 + (k + 1) character times. Caller holds writeMu_.
+    bool writePaced(const std::string& bytes, int baud, int64_t t0Ns);
+    bool writeAll(const char* data, size_t len);   // caller holds writeMu_
+    bool sleepUntil(int64_t deadlineNs) const;     // false when stopping
+    bool stopping() const;
+    void shutdown();
+
+    mutable std::mutex mu_;
+    mutable std::condition_variable cv_;
+    ScannerState state_;
+    std::map<std::string, std::string> fixed_;
+    Faults faults_;
+    std::vector<std::string> commands_;
+    int received_ = 0;     // since start() or clearCommands(); drives Faults::silentFrom
+    bool running_ = false;
+    bool hungUp_ = false;
+    std::string path_;
+
+    // One writer at a time on the master, so an unasked line never lands inside a reply.
+    // Also guards the fds against being closed under a writer.
+    std::mutex writeMu_;
+    int master_ = -1;
+    int slaveKeep_ = -1;   // held open so the line stays up while the program has it closed
+    int wakeRead_ = -1, wakeWrite_ = -1;
+    std::thread thread_;
+};
+
+} // namespace sim

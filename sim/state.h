@@ -1,0 +1,22 @@
+// The simulated scanner's state, shared by the per-model command handlers.
+#pragma once
+
+#include <string>
+
+namespace sim {
+
+enum class Model { BC895, BC245 };
+
+struct ScannerState {
+    Model model = Model::BC245;
+    std::string identity = "SI BC245XLT,0123456789,105";  // the BC245XLT's reply to "SI"
+    std::string mode = "MD00";                            // the reply to "MD"
+};
+
+// One received command line (without its carriage return) in, the reply out
+// (without its carriage return). The state is passed mutable so that commands
+// that change the scanner can be added here.
+std::string bc895Reply(ScannerState& state, const std::string& command);
+std::string bc245Reply(ScannerState& state, const std::string& command);
+
+} // namespace sim

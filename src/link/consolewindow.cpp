@@ -1,0 +1,89 @@
+#include "consolewindow.h"
+
+#include "module1.h"
+#include "prompt.h"
+
+#include <QCloseEvent>
+
+ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
+    : QMainWindow(parent), model_(model)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    Scantimer.setInterval(25);
+    connect(&Scantimer, &QTimer::timeout, this, &ConsoleWindow::runTick);
+    Module1::RegisterConsole(this, model_);
+}
+
+ConsoleWindow::~ConsoleWindow()
+{
+    Module1::UnregisterConsole(this);
+}
+
+void ConsoleWindow::Show()
+{
+    if (!loaded_) {
+        loaded_ = true;
+        Form_Load();
+    }
+    if (!unloaded_)
+        show();
+}
+
+bool ConsoleWindow::Unload()
+{
+    if (unloaded_)
+        return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel)
+        return false;
+    unloaded_ = true;
+    Scantimer.stop();
+    Form_Unload();
+    hide();
+    Module1::UnregisterConsole(this);
+    deleteLater();
+    return true;
+}
+
+void ConsoleWindow::closeEvent(QCloseEvent* event)
+{
+    // The window is never closed behind the program's back: its close box
+    // runs the same closing as "Exit".
+    event->ignore();
+    if (!unloaded_)
+        Unload();
+}
+
+void ConsoleWindow::runTick()
+{
+    if (tickRunning_ || timeoutMessageOpen || unloaded_)
+        return;
+    tickRunning_ = true;
+    Scantimer_Timer();
+    tickRunning_ = false;
+}
+
+void ConsoleWindow::Form_QueryUnload(bool& cancel)
+{
+    if (Module1::SwitchingScanners)
+        return;
+    if (Prompt::MsgBox(QStringLiteral("Exit Kelmora?"), Prompt::YesNo, Prompt::Question,
+                       QStringLiteral("Confirm Exit")) != Prompt::Yes)
+        cancel = true;
+}
+
+void ConsoleWindow::Form_Unload()
+{
+    if (Module1::ScanlistDirty) {
+        if (Prompt::MsgBox(QStringLiteral("Save Changes to Scanlist File?"), Prompt::YesNo,
+                           Prompt::Question, QStringLiteral("Save Changes")) == Prompt::Yes) {
+            mnuSaveConv_Click();
+            Module1::ScanlistDirty = false;
+        }
+    }
+    MSComm1.setPortOpen(false);
+    closeDevices();
+    if (!Module1::SwitchingScanners)
+        Module1::EndProgram();
+}

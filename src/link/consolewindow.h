@@ -1,0 +1,59 @@
+// What the two console windows share with the link: their serial port, their
+// polling timer with its re-entry guard, and the load/close life cycle with
+// the exit and save questions.
+#pragma once
+
+#include "serialport.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class ConsoleWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // model: "BC895" or "BC245", the scanner this console drives.
+    explicit ConsoleWindow(const QString& model, QWidget* parent = nullptr);
+    ~ConsoleWindow() override;
+
+    QString model() const { return model_; }
+
+    MSComm MSComm1;
+    QTimer Scantimer;   // the polling timer: 25 ms, stopped until the load starts it
+
+    // Loads the window (its load runs in full) and shows it.
+    void Show();
+    // Asks the window to close: the exit question, then the closing. False
+    // when the closing was cancelled. The window is destroyed later, never
+    // under the handler that unloads it.
+    bool Unload();
+    bool isUnloaded() const { return unloaded_; }
+
+    // The timer's entry into the tick: never while a tick of this console
+    // runs (also not during its yields and message boxes), nor while the
+    // exchange's timeout message is open.
+    void runTick();
+    bool tickRunning() const { return tickRunning_; }
+    // Set by the exchange while its "not responding" message is open.
+    bool timeoutMessageOpen = false;
+
+    virtual void Form_Load() = 0;
+    // The exit question, unless the consoles are being swapped.
+    virtual void Form_QueryUnload(bool& cancel);
+    // The save question, the port closed, then the end of the program unless
+    // the consoles are being swapped.
+    virtual void Form_Unload();
+    virtual void Scantimer_Timer() = 0;
+    // Saves the grids to the frequency file.
+    virtual void mnuSaveConv_Click() {}
+
+protected:
+    // Devices to close with the window besides the port.
+    virtual void closeDevices() {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString model_;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool tickRunning_ = false;
+};

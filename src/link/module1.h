@@ -1,0 +1,93 @@
+// The program-wide state through which the start-up window, the consoles and
+// the dialogs talk to each other, and the routines they share: the command
+// exchange, the talkgroup bit strings, the model swap.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <functional>
+
+class ConsoleWindow;
+class MSComm;
+
+namespace Module1 {
+
+// --- model and identity --------------------------------------------------
+extern QString Model;            // "BC895" or "BC245"; empty until detected
+extern QString ModelName;
+extern QString SerialNumber;
+extern QString FirmwareVersion;
+extern bool SwitchingScanners;
+
+// --- scanner state as the ticks last saw it ---------------------------------
+extern QString Mode;
+extern bool HitCounted;
+extern int FreqIdToggle;
+extern bool Recording;
+
+// --- keying and editing ----------------------------------------------------
+extern bool KeyEntry;
+extern QString KeyEntryText;
+extern bool KnobForward;
+extern bool KnobBack;
+extern bool CellEditing;
+extern bool LowerLimitEditing;
+extern bool UpperLimitEditing;
+extern bool TrunkBankSelected;
+extern int MultiscanIndex;
+
+// --- grids and files --------------------------------------------------------
+extern bool ScanlistDirty;
+extern std::array<QString, 40> CtcssTone;
+
+// --- saved-search record buffer ---------------------------------------------
+extern int SearchIndex;
+extern double SearchLower;
+extern double SearchUpper;
+extern QString SearchName;
+
+// Back to the state of a fresh start (tests).
+void ResetState();
+
+// --- the two console windows ------------------------------------------------
+// The console windows register themselves while they exist.
+ConsoleWindow* Form4();
+ConsoleWindow* Form2();
+void RegisterConsole(ConsoleWindow* console, const QString& model);
+void UnregisterConsole(ConsoleWindow* console);
+// The BC245XLT console while Model is "BC245", else the BC895XLT console.
+ConsoleWindow* ActiveConsole();
+
+// How the start-up and the swap make a console of a model ("BC895", "BC245").
+using ConsoleFactory = std::function<ConsoleWindow*()>;
+void SetConsoleFactory(const QString& model, ConsoleFactory factory);
+// Creates the model's console and shows it (its load runs in full).
+ConsoleWindow* ShowConsole(const QString& model);
+
+// --- command exchange ------------------------------------------------------
+QString SendCommand(const QString& command);
+QString ProbeCommand(MSComm& port, const QString& command);
+QString ReadSearchSkipList();
+QString ReadIdLockoutList();
+QString ReadPendingReply();
+
+// --- talkgroup bit strings ---------------------------------------------------
+QString ToBinaryString(int& value);
+int BinaryToInteger(const QString& bits);   // throws std::invalid_argument on a bad text
+int BitsToValue(const QString& bits);
+
+// --- model swap ----------------------------------------------------------------
+// Hands over from the console whose tick is running to the other model's
+// console. Called from inside that tick; the old console is destroyed only
+// after the tick has returned.
+void SwapConsoles(ConsoleWindow* oldConsole);
+
+// --- window events ---------------------------------------------------------------
+// Lets pending window events run once.
+void DoEvents();
+// Ends the program with all its windows.
+void EndProgram();
+bool ProgramEnding();
+
+} // namespace Module1

@@ -1,0 +1,237 @@
+#include "serialport.h"
+
+#include "settings.h"
+
+#include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <unistd.h>
+#include <time.h>
+#endif
+
+MSComm::MSComm(QObject* parent) : QObject(parent)
+{
+}
+
+MSComm::~MSComm()
+{
+    if (serial_.isOpen())
+        serial_.close();
+}
+
+bool MSComm::fail(const QString& why)
+{
+    error_ = why;
+    return false;
+}
+
+QString MSComm::deviceFor(int n)
+{
+    const QByteArray env = qgetenv(QStringLiteral("KELMORA_COM%1").arg(n).toLatin1().constData());
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    const QString stored = GetSetting(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(n), QString());
+    if (!stored.isEmpty())
+        return stored;
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM%1").arg(n);
+#else
+    return QStringLiteral("/dev/ttyS%1").arg(n - 1);
+#endif
+}
+
+bool MSComm::setCommPort(int n)
+{
+    if (serial_.isOpen())
+        return fail(QStringLiteral("Port already open"));
+    if (n < 1 || n > 16)
+        return fail(QStringLiteral("Invalid port number"));
+    port_ = n;
+    return true;
+}
+
+bool MSComm::setSettings(const QString& s)
+{
+    const QStringList parts = s.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return fail(QStringLiteral("Invalid setting"));
+    bool ok = false;
+    const int baud = parts[0].trimmed().toInt(&ok);
+    if (!ok || baud <= 0)
+        return fail(QStringLiteral("Invalid setting"));
+
+    QSerialPort::Parity parity;
+    const QString p = parts[1].trimmed().toLower();
+    if (p == QLatin1String("n")) parity = QSerialPort::NoParity;
+    else if (p == QLatin1String("e")) parity = QSerialPort::EvenParity;
+    else if (p == QLatin1String("o")) parity = QSerialPort::OddParity;
+    else if (p == QLatin1String("m")) parity = QSerialPort::MarkParity;
+    else if (p == QLatin1String("s")) parity = QSerialPort::SpaceParity;
+    else return fail(QStringLiteral("Invalid setting"));
+
+    const int bits = parts[2].trimmed().toInt(&ok);
+    if (!ok || bits < 5 || bits > 8)
+        return fail(QStringLiteral("Invalid setting"));
+
+    QSerialPort::StopBits stop;
+    const QString sb = parts[3].trimmed();
+    if (sb == QLatin1String("1")) stop = QSerialPort::OneStop;
+    else if (sb == QLatin1String("1.5")) stop = QSerialPort::OneAndHalfStop;
+    else if (sb == QLatin1String("2")) stop = QSerialPort::TwoStop;
+    else return fail(QStringLiteral("Invalid setting"));
+
+    settings_ = s;
+    baud_ = baud;
+    parity_ = parity;
+    dataBits_ = static_cast<QSerialPort::DataBits>(bits);
+    stopBits_ = stop;
+    if (serial_.isOpen())
+        applySettings();
+    return true;
+}
+
+bool MSComm::applySettings()
+{
+    const bool ok = serial_.setBaudRate(baud_) && serial_.setParity(parity_)
+        && serial_.setDataBits(dataBits_) && serial_.setStopBits(stopBits_)
+        && serial_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok)
+        return fail(serial_.errorString());
+    return true;
+}
+
+bool MSComm::setPortOpen(bool open)
+{
+    if (!open) {
+        if (serial_.isOpen())
+            serial_.close();
+        lineDown_ = false;
+        return true;
+    }
+    if (serial_.isOpen())
+        return fail(QStringLiteral("Port already open"));
+    serial_.setPortName(deviceFor(port_));
+    if (!serial_.open(QIODevice::ReadWrite))
+        return fail(QStringLiteral("%1: %2").arg(serial_.portName(), serial_.errorString()));
+    lineDown_ = false;
+    // A line that cannot take the rate still opens, as the component does.
+    applySettings();
+    serial_.clearError();
+    return true;
+}
+
+void MSComm::ingest()
+{
+    if (!serial_.isOpen() || lineDown_)
+        return;
+    serial_.waitForReadyRead(0);
+    if (serial_.error() == QSerialPort::ResourceError)
+        lineDown_ = true;   // the device went away: no more input will come
+    serial_.clearError();
+}
+
+int MSComm::InBufferCount()
+{
+    if (!serial_.isOpen()) {
+        fail(QStringLiteral("Operation valid only when the port is open"));
+        return 0;
+    }
+    ingest();
+    return static_cast<int>(qMin<qint64>(serial_.bytesAvailable(), INT_MAX));
+}
+
+bool MSComm::setInBufferCount(int n)
+{
+    if (!serial_.isOpen())
+        return fail(QStringLiteral("Operation valid only when the port is open"));
+    if (n != 0)
+        return fail(QStringLiteral("Invalid property value"));
+    serial_.clear(QSerialPort::Input);
+    // Whatever the component had already taken in goes too.
+    serial_.readAll();
+    return true;
+}
+
+bool MSComm::Output(const QString& text)
+{
+    if (!serial_.isOpen())
+        return fail(QStringLiteral("Operation valid only when the port is open"));
+    const QByteArray bytes = text.toLatin1();
+#ifdef Q_OS_UNIX
+    // Straight to the line, so the command is out before the wait for its
+    // reply begins; the component's own write buffer would need the event loop.
+    const int fd = static_cast<int>(serial_.handle());
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0) {
+            done += n;
+        } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd pfd{fd, POLLOUT, 0};
+            if (::poll(&pfd, 1, 2000) <= 0)
+                return fail(QStringLiteral("Write timeout"));
+        } else {
+            return fail(QString::fromLocal8Bit(strerror(errno)));
+        }
+    }
+#else
+    if (serial_.write(bytes) != bytes.size())
+        return fail(serial_.errorString());
+    while (serial_.bytesToWrite() > 0) {
+        if (!serial_.waitForBytesWritten(2000)) {
+            serial_.clearError();
+            return fail(QStringLiteral("Write timeout"));
+        }
+    }
+#endif
+    return true;
+}
+
+QString MSComm::Input()
+{
+    if (!serial_.isOpen()) {
+        fail(QStringLiteral("Operation valid only when the port is open"));
+        return QString();
+    }
+    ingest();
+    return QString::fromLatin1(serial_.read(1));
+}
+
+void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
+{
+    // Waits for the line itself: what is already taken in is the caller's to count.
+    if (maxWait.count() <= 0)
+        return;
+#ifdef Q_OS_UNIX
+    const auto sleepAll = [&] {
+        timespec ts{static_cast<time_t>(maxWait.count() / 1000000000),
+                    static_cast<long>(maxWait.count() % 1000000000)};
+        while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
+    };
+    if (!serial_.isOpen() || lineDown_) {
+        sleepAll();
+        return;
+    }
+    pollfd pfd{static_cast<int>(serial_.handle()), POLLIN, 0};
+    timespec ts{static_cast<time_t>(maxWait.count() / 1000000000),
+                static_cast<long>(maxWait.count() % 1000000000)};
+    const int r = ppoll(&pfd, 1, &ts, nullptr);
+    if (r > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+        ingest();
+        if (serial_.bytesAvailable() == 0) {
+            lineDown_ = true;
+            sleepAll();
+        }
+    }
+#else
+    if (!serial_.isOpen() || lineDown_) {
+        QThread::usleep(static_cast<unsigned long>(maxWait.count() / 1000));
+        return;
+    }
+    serial_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, maxWait.count() / 1000000)));
+    serial_.clearError();
+#endif
+}

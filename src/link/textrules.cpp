@@ -1,0 +1,100 @@
+#include "textrules.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+QString Mid(const QString& s, int start, int len)
+{
+    if (start < 1 || start > s.size())
+        return QString();
+    if (len < 0)
+        return s.mid(start - 1);
+    return s.mid(start - 1, len);
+}
+
+QString Left(const QString& s, int len)
+{
+    return len <= 0 ? QString() : s.left(len);
+}
+
+QString Right(const QString& s, int len)
+{
+    return len <= 0 ? QString() : s.right(len);
+}
+
+std::optional<double> ToNumber(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    if (!re.match(s).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double v = s.trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<int> ToInteger(const QString& s)
+{
+    const std::optional<double> v = ToNumber(s);
+    if (!v)
+        return std::nullopt;
+    const double r = std::nearbyint(*v);   // default rounding mode: halves to even
+    if (r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+QString Format(double value, const QString& pattern)
+{
+    const int dot = pattern.indexOf(QLatin1Char('.'));
+    const QString intPat = dot < 0 ? pattern : pattern.left(dot);
+    const QString fracPat = dot < 0 ? QString() : pattern.mid(dot + 1);
+    const int decimals = static_cast<int>(fracPat.size());
+    const int minInt = static_cast<int>(intPat.count(QLatin1Char('0')));
+    const int minFrac = [&] {
+        int n = 0;
+        for (QChar c : fracPat) {
+            if (c != QLatin1Char('0'))
+                break;
+            ++n;
+        }
+        return n;
+    }();
+
+    const bool negative = value < 0;
+    const QString digits = QString::number(std::fabs(value), 'f', decimals);
+    QString whole = decimals > 0 ? digits.section(QLatin1Char('.'), 0, 0) : digits;
+    QString frac = decimals > 0 ? digits.section(QLatin1Char('.'), 1, 1) : QString();
+
+    while (whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    while (whole.size() < minInt)
+        whole.prepend(QLatin1Char('0'));
+    while (frac.size() > minFrac && frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+
+    QString out = whole;
+    if (dot >= 0)
+        out += QLatin1Char('.') + frac;
+    const bool nonZero = std::any_of(out.cbegin(), out.cend(),
+                                     [](QChar c) { return c.isDigit() && c != QLatin1Char('0'); });
+    if (negative && nonZero)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+QString ShortestDecimal(double value)
+{
+    QString s = QString::number(value, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}

@@ -1,0 +1,48 @@
+// What the integration tests share: a simulated scanner on COM n, a prompt
+// recorder that answers every message box, and a clean slate between cases.
+#pragma once
+
+#include "scanner_sim.h"
+
+#include "link/prompt.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+namespace testing {
+
+// Answers message boxes and records what was asked. Answers queued with
+// answerNext() are used first; then message boxes get `defaultAnswer`.
+class PromptRecorder {
+public:
+    PromptRecorder();
+    ~PromptRecorder();
+
+    QList<Prompt::Request> requests;
+    Prompt::Answer defaultAnswer = Prompt::Yes;
+    void answerNext(Prompt::Answer a) { answers_.push_back(a); }
+    void clear() { requests.clear(); answers_.clear(); }
+    // Texts of the messages asked, in order.
+    QStringList texts() const;
+    // Called at each request before it is answered (to look at the program then).
+    std::function<void(const Prompt::Request&)> onRequest;
+
+private:
+    std::deque<Prompt::Answer> answers_;
+};
+
+// A simulated scanner reachable as COM n (through KELMORA_COMn).
+std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com = 1);
+
+// Settings, shared state and windows back to a fresh start.
+void resetProgram();
+void clearSettings();
+// Runs deferred deletions and pending events.
+void settle();
+
+QStringList toQt(const std::vector<std::string>& v);
+
+} // namespace testing

@@ -1,0 +1,343 @@
+// The serial layer and the command exchange, against a simulated scanner on
+// a real pseudo-terminal.
+#include "support/fixtures.h"
+#include "support/testmain.h"
+
+#include "link/consolewindow.h"
+#include "link/module1.h"
+#include "link/serialport.h"
+#include "link/settings.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <sys/resource.h>
+#include <thread>
+
+using namespace testing;
+
+namespace {
+// A console with nothing but its port and timer, to carry exchanges.
+class BareConsole : public ConsoleWindow {
+public:
+    explicit BareConsole(const QString& model) : ConsoleWindow(model) {}
+    void Form_Load() override {}
+    void Scantimer_Timer() override { ++ticks; }
+    int ticks = 0;
+};
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+const QString kNotResponding = QStringLiteral("Your scanner is not responding. Please check your connections and verify "
+                                              "that you have selected the correct COM port, and that the scanner is in Remote mode.");
+} // namespace
+
+class TestExchange : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void serialRefusalsLeaveState();
+    void deviceMapping();
+    void closedPortReturnsAtOnce();
+    void replies_data();
+    void replies();
+    void silentScannerOneMessageThenQuiet();
+    void lateCharactersClearedButPendingTakesThem();
+    void timeoutMessageHoldsOffTicksAndExchanges();
+    void activeConsoleFollowsModel();
+    void listDumps();
+    void dumpWithTooFewCharactersTimesOut();
+    void pendingReply();
+    void probe();
+    void endlessStreamEnds();
+    void hangUpEndsInTimeoutWithoutSpinning();
+
+private:
+    BareConsole* openConsole(const QString& model = QStringLiteral("BC895"));
+    std::unique_ptr<sim::ScannerSim> sim_;
+    std::unique_ptr<PromptRecorder> prompts_;
+};
+
+void TestExchange::init()
+{
+    resetProgram();
+    sim_ = startSim(sim::Model::BC895);
+    QVERIFY(sim_);
+    prompts_ = std::make_unique<PromptRecorder>();
+}
+
+void TestExchange::cleanup()
+{
+    prompts_.reset();
+    resetProgram();
+    sim_.reset();
+}
+
+BareConsole* TestExchange::openConsole(const QString& model)
+{
+    auto* c = new BareConsole(model);
+    c->MSComm1.setPortOpen(true);
+    return c;
+}
+
+void TestExchange::serialRefusalsLeaveState()
+{
+    MSComm port;
+    QVERIFY(!port.setSettings("fast,n,8,1"));
+    QCOMPARE(port.Settings(), QString("9600,n,8,1"));
+    QVERIFY(port.setSettings("4800,n,8,1"));
+    QCOMPARE(port.InBufferCount(), 0);               // closed: refused, harmless
+    QVERIFY(!port.setInBufferCount(0));
+    QVERIFY(!port.Output("MD\r"));
+    QVERIFY(port.setPortOpen(true));
+    QVERIFY(!port.setPortOpen(true));                // already open
+    QVERIFY(port.PortOpen());
+    QVERIFY(!port.setCommPort(2));                   // refused while open
+    QCOMPARE(port.CommPort(), 1);
+    QVERIFY(port.setSettings("9600,n,8,1"));         // accepted while open
+    QVERIFY(port.setPortOpen(false));
+    qputenv("KELMORA_COM2", "/dev/kelmora-no-such-port");
+    QVERIFY(port.setCommPort(2));
+    QVERIFY(!port.setPortOpen(true));                // absent device
+    QVERIFY(!port.PortOpen());
+    QVERIFY(!port.lastError().isEmpty());
+}
+
+void TestExchange::deviceMapping()
+{
+    qunsetenv("KELMORA_COM3");
+    QCOMPARE(MSComm::deviceFor(3), QString("/dev/ttyS2"));
+    SaveSetting("Ports", "COM3", "/dev/ttyUSB0");
+    QCOMPARE(MSComm::deviceFor(3), QString("/dev/ttyUSB0"));
+    qputenv("KELMORA_COM3", "/dev/pts/77");
+    QCOMPARE(MSComm::deviceFor(3), QString("/dev/pts/77"));
+}
+
+void TestExchange::closedPortReturnsAtOnce()
+{
+    auto* c = new BareConsole("BC895");
+    c->Scantimer.start();
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY(t.elapsed() < 200);
+    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY(c->Scantimer.isActive());
+    QVERIFY(sim_->commands().empty());
+}
+
+void TestExchange::replies_data()
+{
+    QTest::addColumn<QByteArray>("sent");      // what the scanner sends, as is
+    QTest::addColumn<int>("splitGap");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("mode and CR") << QByteArray("MD02\r") << -1 << "MD02";
+    QTest::newRow("CR alone") << QByteArray("\r") << -1 << "";
+    QTest::newRow("split in two writes") << QByteArray("MD02\r") << 30 << "MD02";
+    QTest::newRow("bytes taken one to one") << QByteArray("ID\xFE" "12\x00\xFF\r", 8) << -1
+                                            << QString::fromLatin1("ID\xFE" "12\x00\xFF", 7);
+    QTest::newRow("no CR: read bound, last character dropped") << QByteArray("MD02") << -1 << "MD0";
+    QTest::newRow("garbage without CR") << QByteArray("\x00\xFF\x13", 3) << -1 << QString::fromLatin1("\x00\xFF", 2);
+    QTest::newRow("line behind the reply stays") << QByteArray("MD02\rID 00123\r") << -1 << "MD02";
+}
+
+void TestExchange::replies()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(int, splitGap);
+    QFETCH(QString, expected);
+    auto* c = openConsole();
+    Q_UNUSED(c);
+    sim::Faults f;
+    f.garbage = sent.toStdString();
+    f.splitGapMs = splitGap;
+    sim_->setFaults(f);
+    QCOMPARE(Module1::SendCommand("MD"), expected);
+    QVERIFY(prompts_->requests.isEmpty());
+    QCOMPARE(toQt(sim_->commands()), QStringList{"MD"});
+}
+
+void TestExchange::silentScannerOneMessageThenQuiet()
+{
+    auto* c = openConsole();
+    c->Scantimer.start();
+    sim::Faults f;
+    f.silentFrom = 1;
+    sim_->setFaults(f);
+    QCOMPARE(Module1::SendCommand("SI"), QString());
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QCOMPARE(prompts_->requests[0].title, QString("Scanner Not Responding"));
+    QCOMPARE(prompts_->requests[0].icon, Prompt::Exclamation);
+    QVERIFY(!c->Scantimer.isActive());
+    QVERIFY(!c->MSComm1.PortOpen());
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY(t.elapsed() < 200);
+    QCOMPARE(prompts_->requests.size(), 1);
+    QCOMPARE(toQt(sim_->commands()), QStringList{"SI"});
+}
+
+void TestExchange::lateCharactersClearedButPendingTakesThem()
+{
+    auto* c = openConsole();
+    sim::Faults f;
+    f.delayMs = 1600;
+    sim_->setFaults(f);
+    sim_->setReply("MD", "MD05");
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QCOMPARE(prompts_->requests.size(), 1);
+    // Reconnect; the late reply then arrives and waits in the input.
+    QVERIFY(c->MSComm1.setPortOpen(true));
+    sim_->clearFaults();
+    QTest::qWait(900);
+    QCOMPARE(Module1::ReadPendingReply(), QString("MD05"));
+
+    // Arriving late again: this time the next command clears it first.
+    sim_->setFaults(f);
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY(c->MSComm1.setPortOpen(true));
+    sim_->clearFaults();
+    QTest::qWait(900);
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+}
+
+void TestExchange::timeoutMessageHoldsOffTicksAndExchanges()
+{
+    auto* c = openConsole();
+    c->Scantimer.start();
+    sim::Faults f;
+    f.silentFrom = 1;
+    sim_->setFaults(f);
+    QString during = "unset";
+    prompts_->onRequest = [&](const Prompt::Request&) {
+        c->runTick();                          // a timer event while the message is open
+        during = Module1::SendCommand("MD");   // another procedure's exchange
+    };
+    Module1::SendCommand("SI");
+    QCOMPARE(c->ticks, 0);
+    QCOMPARE(during, QString());
+    QCOMPARE(prompts_->requests.size(), 1);
+    QCOMPARE(toQt(sim_->commands()), QStringList{"SI"});
+    c->runTick();
+    QCOMPARE(c->ticks, 1);   // closed afterwards, the guard is gone
+}
+
+void TestExchange::activeConsoleFollowsModel()
+{
+    QCOMPARE(Module1::ActiveConsole(), nullptr);
+    auto* bc895 = openConsole("BC895");
+    auto bc245sim = startSim(sim::Model::BC245, 2);
+    QVERIFY(bc245sim);
+    auto* bc245 = new BareConsole("BC245");
+    QVERIFY(bc245->MSComm1.setCommPort(2));
+    QVERIFY(bc245->MSComm1.setPortOpen(true));
+    QCOMPARE(Module1::ActiveConsole(), bc895);   // empty model: the BC895XLT console
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    Module1::Model = "BC245";
+    QCOMPARE(Module1::ActiveConsole(), bc245);
+    QCOMPARE(Module1::SendCommand("SI"), QString("SI BC245XLT,0123456789,105"));
+    bc245->MSComm1.setPortOpen(false);
+}
+
+void TestExchange::listDumps()
+{
+    openConsole();
+    sim_->setReply("SS", "0123456\rEND");
+    sim_->setReply("IL", "ID 00123\rID 00456\rEND");
+    QCOMPARE(Module1::ReadSearchSkipList(), QString("0123456\rEND"));
+    QCOMPARE(Module1::ReadIdLockoutList(), QString("ID 00123\rID 00456\rEND"));
+    // Paced at a slow line, the dump still comes through whole.
+    sim::Faults f;
+    f.baud = 2400;
+    sim_->setFaults(f);
+    QCOMPARE(Module1::ReadSearchSkipList(), QString("0123456\rEND"));
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestExchange::dumpWithTooFewCharactersTimesOut()
+{
+    auto* c = openConsole();
+    sim::Faults f;
+    f.garbage = "EN\r";   // three characters, then nothing
+    sim_->setFaults(f);
+    QCOMPARE(Module1::ReadSearchSkipList(), QString());
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QVERIFY(!c->MSComm1.PortOpen());
+}
+
+void TestExchange::pendingReply()
+{
+    auto* c = openConsole();
+    QCOMPARE(Module1::ReadPendingReply(), QString());
+    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY(c->MSComm1.PortOpen());
+    sim_->sendUnasked("ID 01234");
+    sim_->sendUnasked("ID 05678");
+    QCOMPARE(Module1::ReadPendingReply(), QString("ID 01234"));
+    QCOMPARE(Module1::ReadPendingReply(), QString("ID 05678"));
+    QVERIFY(sim_->commands().empty());   // nothing is sent
+}
+
+void TestExchange::probe()
+{
+    MSComm port;
+    QCOMPARE(Module1::ProbeCommand(port, "SI"), QString());   // closed: nothing sent
+    QVERIFY(port.setPortOpen(true));
+    QCOMPARE(Module1::ProbeCommand(port, "SI"), QString("ERR"));
+    sim::Faults f;
+    f.silentFrom = 1;
+    sim_->setFaults(f);
+    QCOMPARE(Module1::ProbeCommand(port, "SI"), QString());
+    QVERIFY(!port.PortOpen());
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestExchange::endlessStreamEnds()
+{
+    openConsole();
+    std::atomic<bool> stop{false};
+    std::thread feeder([&] {
+        // About 64 KB a second: far more than any serial line carries.
+        const std::string chunk(64, 'Z');
+        while (!stop) {
+            sim_->sendRaw(chunk);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    sim::Faults f;
+    f.silentFrom = 1;
+    sim_->setFaults(f);
+    QElapsedTimer t;
+    t.start();
+    const QString reply = Module1::SendCommand("MD");
+    QVERIFY(!reply.isEmpty());   // what was read, without its last character
+    QCOMPARE(Module1::ReadPendingReply(), QString());   // 64 KiB without a CR
+    MSComm* port = &Module1::ActiveConsole()->MSComm1;
+    QCOMPARE(Module1::ProbeCommand(*port, "SI"), QString());
+    stop = true;
+    feeder.join();
+    QVERIFY2(t.elapsed() < 20000, "an endless stream must end every read");
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestExchange::hangUpEndsInTimeoutWithoutSpinning()
+{
+    auto* c = openConsole();
+    sim_->hangUp();
+    const double cpu0 = cpuSeconds();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    const double cpu = cpuSeconds() - cpu0;
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QVERIFY(!c->MSComm1.PortOpen());
+    QVERIFY2(cpu < 0.5, qPrintable(QString("waiting on a hung-up line used %1 s of CPU").arg(cpu)));
+}
+
+KELMORA_TEST_MAIN(TestExchange)
+#include "test_exchange.moc"

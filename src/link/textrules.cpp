@@ -1,5 +1,7 @@
 #include "textrules.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -97,4 +99,14 @@ QString ShortestDecimal(double value)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     return s;
+}
+
+QString DateTimeText(const QDateTime& when)
+{
+    const QLocale locale;
+    QString time = locale.timeFormat(QLocale::LongFormat);
+    // The long form may carry the time zone; the text keeps hours to seconds.
+    time.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + locale.toString(when.time(), time.trimmed());
 }

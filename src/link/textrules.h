@@ -22,3 +22,8 @@ QString Format(double value, const QString& pattern);
 
 // The shortest decimal text of a number: 1.05, 1.1, 1.
 QString ShortestDecimal(double value);
+
+class QDateTime;
+// A date and time as the platform writes one by default: the user's short
+// date, a blank, and the time with seconds.
+QString DateTimeText(const QDateTime& when);

@@ -255,8 +255,10 @@ bool ScannerSim::sleepUntil(int64_t deadlineNs) const
         const int64_t now = monoNs();
         if (now >= deadlineNs)
             return true;
-        if (deadlineNs - now <= kSpinNs)
-            continue;   // too close for the scheduler to hit: spin the rest
+        if (deadlineNs - now <= kSpinNs) {
+            while (monoNs() < deadlineNs) {}   // too close for the scheduler to hit
+            return true;
+        }
         const int64_t until = std::min(deadlineNs - kSpinNs, now + kSleepSliceNs);
         timespec ts { time_t(until / 1000000000), long(until % 1000000000) };
         while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {}

@@ -52,9 +52,9 @@ private:
     Clock::time_point origin_;
 };
 
-// Polls until at least `need` characters wait; false once more than `limit`
-// polls have found fewer.
-bool awaitInput(MSComm& port, int need, long limit)
+} // namespace
+
+bool AwaitInput(MSComm& port, int need, long limit)
 {
     PollCount polls(limit, 0);
     while (port.InBufferCount() < need) {
@@ -65,6 +65,8 @@ bool awaitInput(MSComm& port, int need, long limit)
     }
     return true;
 }
+
+namespace {
 
 // The rest of a reply of SendCommand: reads until the text ends in a
 // carriage return, at most 72,500 reads.
@@ -147,7 +149,7 @@ QString readListDump(const QString& command)
     if (!port.PortOpen())
         return QString();
     port.Output(command + kCR);
-    if (!awaitInput(port, 4, kReplyPolls)) {
+    if (!AwaitInput(port, 4, kReplyPolls)) {
         reportTimeout(console);
         return QString();
     }
@@ -167,7 +169,7 @@ QString SendCommand(const QString& command)
     if (!port.PortOpen())
         return QString();
     port.Output(command + kCR);
-    if (!awaitInput(port, 1, kReplyPolls)) {
+    if (!AwaitInput(port, 1, kReplyPolls)) {
         reportTimeout(console);
         return QString();
     }
@@ -180,7 +182,7 @@ QString ProbeCommand(MSComm& port, const QString& command)
         return QString();
     port.setInBufferCount(0);
     port.Output(command + kCR);
-    if (!awaitInput(port, 1, kReplyPolls)) {
+    if (!AwaitInput(port, 1, kReplyPolls)) {
         port.setPortOpen(false);
         return QString();
     }
@@ -206,7 +208,7 @@ QString ReadPendingReply()
     MSComm& port = console->MSComm1;
     if (!port.PortOpen())
         return QString();
-    if (!awaitInput(port, 1, kPendingPolls))
+    if (!AwaitInput(port, 1, kPendingPolls))
         return QString();
     const QString line = readUntil(port, kCR);
     return line.isEmpty() ? line : withoutLast(line);

@@ -71,6 +71,9 @@ QString ProbeCommand(MSComm& port, const QString& command);
 QString ReadSearchSkipList();
 QString ReadIdLockoutList();
 QString ReadPendingReply();
+// Polls the port until at least `need` characters wait; false once more
+// than `limit` polls have found fewer (paced: 72,500 polls take about a second).
+bool AwaitInput(MSComm& port, int need, long limit);
 
 // --- talkgroup bit strings ---------------------------------------------------
 QString ToBinaryString(int& value);

@@ -1,0 +1,92 @@
+#include "linksettings.h"
+
+#include "combobox.h"
+#include "consolewindow.h"
+#include "module1.h"
+#include "prompt.h"
+#include "settings.h"
+
+namespace LinkSettings {
+
+namespace {
+const QString kLine = QStringLiteral(",n,8,1");
+
+QString storedRate(const QString& section)
+{
+    return GetSetting(section, QStringLiteral("Baudrate"), QStringLiteral("9600"));
+}
+
+void selectRate(const BaudBox& baud, const QString& rate)
+{
+    if (const std::optional<int> i = baud.entryOf(rate))
+        baud.box->setListIndex(*i);
+}
+} // namespace
+
+void SelectComPort(ConsoleWindow& console, int n)
+{
+    MSComm& port = console.MSComm1;
+    const bool ok = (!port.PortOpen() || port.setPortOpen(false)) && port.setCommPort(n) && port.setPortOpen(true);
+    if (!ok) {
+        Prompt::MsgBox(QStringLiteral("A communications error has occurred: ") + port.lastError(),
+                       Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("COM Selection error"));
+        return;
+    }
+    console.Scantimer.start();
+    SaveSetting(QStringLiteral("Options"), QStringLiteral("COM"), QString::number(n));
+}
+
+bool BaudProbe(MSComm& port)
+{
+    port.setInBufferCount(0);
+    port.Output(QStringLiteral("TEST\r"));
+    return Module1::AwaitInput(port, 1, 12500);
+}
+
+void BaudRateChosen(ConsoleWindow& console, const BaudBox& baud)
+{
+    if (!console.Scantimer.isActive())
+        return;
+    console.Scantimer.stop();
+    MSComm& port = console.MSComm1;
+    const Prompt::Answer a = Prompt::MsgBox(
+        QStringLiteral("This setting should only be changed if you are unable to connect to your scanner. "
+                       "The setting should match the baudrate of your scanner. Do you wish to continue?"),
+        Prompt::YesNo, Prompt::Question, QStringLiteral("Confirm Baud Rate Change"));
+    if (a != Prompt::Yes) {
+        selectRate(baud, storedRate(baud.section));
+    } else {
+        const QString oldRate = storedRate(baud.section);
+        port.setPortOpen(false);
+        SaveSetting(baud.section, QStringLiteral("Baudrate"), baud.box->currentText());
+        port.setSettings(storedRate(baud.section) + kLine);
+        port.setPortOpen(true);
+        if (!BaudProbe(port)) {
+            Prompt::MsgBox(QStringLiteral("Your scanner is not responding. Your previous settings will be restored. "
+                                          "If you are having problems connecting your scanner, you should determine "
+                                          "it's baudrate per the instructions in your scanner's users manual."),
+                           Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Scanner Not Responding"));
+            SaveSetting(baud.section, QStringLiteral("Baudrate"), oldRate);
+            port.setPortOpen(false);
+            selectRate(baud, oldRate);
+            port.setSettings(oldRate + kLine);
+            port.setPortOpen(true);
+        }
+    }
+    console.Scantimer.start();
+}
+
+void Connect(ConsoleWindow& console)
+{
+    if (console.MSComm1.PortOpen())
+        console.MSComm1.setPortOpen(false);
+    console.MSComm1.setPortOpen(true);
+    console.Scantimer.start();
+}
+
+void StoreKeyBeep(bool ticked)
+{
+    SaveSetting(QStringLiteral("Options"), QStringLiteral("Keybeep"), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+} // namespace LinkSettings

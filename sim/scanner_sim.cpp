@@ -175,6 +175,18 @@ void ScannerSim::setMode(const std::string& code)
     state_.mode = code;
 }
 
+void ScannerSim::update(const std::function<void(ScannerState&)>& change)
+{
+    std::lock_guard lk(mu_);
+    change(state_);
+}
+
+ScannerState ScannerSim::state() const
+{
+    std::lock_guard lk(mu_);
+    return state_;
+}
+
 std::string ScannerSim::mode() const
 {
     std::lock_guard lk(mu_);

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,10 @@ public:
     // The reply to "MD" ("MD00" ...).
     void setMode(const std::string& code);
     std::string mode() const;
+    // Reads or changes any part of the scanner's state, under the lock the
+    // serving thread takes.
+    void update(const std::function<void(ScannerState&)>& change);
+    ScannerState state() const;
     // A fixed reply for one exact command line, ahead of the model's own handling.
     void setReply(const std::string& command, const std::string& reply);
     void clearReply(const std::string& command);

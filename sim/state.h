@@ -1,6 +1,9 @@
 // The simulated scanner's state, shared by the per-model command handlers.
 #pragma once
 
+#include "bc245_state.h"
+#include "bc895_state.h"
+
 #include <string>
 
 namespace sim {
@@ -11,6 +14,8 @@ struct ScannerState {
     Model model = Model::BC245;
     std::string identity = "SI BC245XLT,0123456789,105";  // the BC245XLT's reply to "SI"
     std::string mode = "MD00";                            // the reply to "MD"
+    Bc895State bc895;                                     // what only the BC895XLT holds
+    Bc245State bc245;                                     // what only the BC245XLT holds
 };
 
 // One received command line (without its carriage return) in, the reply out

@@ -2,6 +2,7 @@
 // both consoles share.
 #include "support/testmain.h"
 
+#include "console_bc895xlt/channeldisplay.h"
 #include "console_bc895xlt/flexgrid.h"
 #include "console_bc895xlt/gridlayout.h"
 #include "console_bc895xlt/searchhits.h"
@@ -19,6 +20,9 @@ private slots:
     void layout_data();
     void layout();
     void toneTable();
+    void channelReplyTexts_data();
+    void channelReplyTexts();
+    void tagLookups();
     void hitCount_data();
     void hitCount();
     void hitsCountedOncePerReception();
@@ -130,6 +134,53 @@ void TestGrid::toneTable()
     QCOMPARE(Module1::CtcssTone[12], QString("100.0"));
     QCOMPARE(Module1::CtcssTone[38], QString("250.3"));
     QCOMPARE(Module1::CtcssTone[39], QString());
+}
+
+void TestGrid::channelReplyTexts_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<int>("bank");
+    QTest::newRow("channel 12") << "C012   1465200 TN" << "12" << "146.5200" << "146.5200" << 0;
+    QTest::newRow("channel 31, 46 MHz") << "C031   0465200" << "31" << "46.5200" << "46.5200" << 1;
+    QTest::newRow("channel 300, below 1 MHz") << "C300   0005000" << "300" << "0.5000" << ".5000" << 9;
+    QTest::newRow("empty reply") << "" << "" << "." << "." << -1;
+}
+
+void TestGrid::channelReplyTexts()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, channel);
+    QFETCH(QString, frequency);
+    QFETCH(QString, search);
+    QFETCH(int, bank);
+    QCOMPARE(ChannelDisplay::ChannelText(reply), channel);
+    QCOMPARE(ChannelDisplay::ChannelFrequencyText(reply), frequency);
+    QCOMPARE(ChannelDisplay::SearchFrequencyText(reply), search);
+    QCOMPARE(ChannelDisplay::BankOf(channel).value_or(-1), bank);
+    QCOMPARE(ChannelDisplay::WithPriorityMark(channel, "PC A" + reply.mid(1, 3)), reply.isEmpty() ? "" : "P  " + channel);
+    QCOMPARE(ChannelDisplay::WithPriorityMark(channel, "NG"), channel);
+}
+
+void TestGrid::tagLookups()
+{
+    MSFlexGrid g(kChannelRows, kChannelCols);
+    for (int r = 1; r < kChannelRows; ++r) {
+        g.setTextMatrix(r, ChCol_Number, QString::number(r));
+        g.setTextMatrix(r, ChCol_Frequency, "0.0000");
+    }
+    g.setTextMatrix(5, ChCol_Frequency, "146.5200");
+    g.setTextMatrix(5, ChCol_Alpha, "Fire");
+    g.setTextMatrix(12, ChCol_Frequency, "146.5200");
+    g.setTextMatrix(12, ChCol_Alpha, "Police");
+    g.setTextMatrix(20, ChCol_Frequency, "155.0000");
+    QCOMPARE(ChannelDisplay::ChannelTag(g, "12", "146.5200"), QString("Police"));   // its own row, not the first of that frequency
+    QCOMPARE(ChannelDisplay::ChannelTag(g, "13", "146.5200"), QString());
+    QCOMPARE(ChannelDisplay::FrequencyTag(g, "146.5200"), QString("Fire"));        // the first row of that frequency
+    QCOMPARE(ChannelDisplay::FrequencyTag(g, "155.0000"), QString());
+    QCOMPARE(ChannelDisplay::FrequencyTag(g, "46.5200"), QString());
 }
 
 void TestGrid::hitCount_data()

@@ -50,11 +50,11 @@ void Form2::Form_Load()
     // 2.
     Module1::ScanlistDirty = false;
 
-    // 3. Trunking view: "Scanlists" when the setting says false.
-    if (const std::optional<bool> activeBanks =
-            TruthValue(GetSetting(QStringLiteral("BC245"), QStringLiteral("TrunkedView"), QStringLiteral("True"))))
-        Option8->setChecked(*activeBanks);
-    if (!Option8->isChecked())
+    // 3. Trunking view: "Scanlists" when the setting says false (its
+    // procedure stores "False" again); any other text keeps "Active Banks".
+    const std::optional<bool> activeBanks =
+        TruthValue(GetSetting(QStringLiteral("BC245"), QStringLiteral("TrunkedView"), QStringLiteral("True")));
+    if (activeBanks && !*activeBanks)
         Option7->setChecked(true);
 
     // 4. The last frequency file.

@@ -374,9 +374,9 @@ void Form2::buildTabs()
         searches->addWidget(Command4, 2, 1, 1, 2);
         searches->setColumnStretch(0, 1);
         g->addLayout(searches, 6, 0, 1, 2);
-        g->setRowStretch(6, 1);
+        g->setRowStretch(7, 1);
     }
-    List3->setMinimumHeight(120);
+    List3->setFixedHeight(160);
     LLimit->setMaximumWidth(110);
     Ulimit->setMaximumWidth(110);
     {

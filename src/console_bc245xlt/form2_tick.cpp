@@ -52,11 +52,11 @@ void Form2::Scantimer_Timer()
 
 void Form2::RecordingStep()
 {
-    // Judged on the display as the previous tick left it. The recording
-    // itself comes with the audio recording; until then nothing starts.
-    const bool worthRecording = Frequency->text() != QLatin1String("Scanning")
-        && Frequency->text() != QLatin1String("888.8888") && mode->text() != QLatin1String("MD14");
-    Q_UNUSED(worthRecording);
+    // The audio recording plugs in here. Judged on the display as the
+    // previous tick left it: it starts while "Record Output to File" is
+    // ticked and the display shows something worth keeping (not "Scanning",
+    // not the design text "888.8888", not MD14), and stops once it no longer
+    // does.
 }
 
 void Form2::DisplayLight()

@@ -240,10 +240,17 @@ std::vector<std::string> ScannerSim::commands() const
     return commands_;
 }
 
+std::vector<std::string> ScannerSim::lines() const
+{
+    std::lock_guard lk(mu_);
+    return lines_;
+}
+
 void ScannerSim::clearCommands()
 {
     std::lock_guard lk(mu_);
     commands_.clear();
+    lines_.clear();
     received_ = 0;
 }
 
@@ -408,6 +415,10 @@ void ScannerSim::serve()
         for (ssize_t i = 0; i < n && !stopping(); ++i) {
             const char c = buf[i];
             if (c == '\r') {
+                {
+                    std::lock_guard lk(mu_);
+                    lines_.push_back(line);
+                }
                 if (!line.empty())
                     answer(line, lineStart);
                 line.clear();

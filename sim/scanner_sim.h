@@ -72,6 +72,9 @@ public:
     // Every command line received, without its carriage return, in order.
     // Bare carriage returns (empty lines) are not recorded.
     std::vector<std::string> commands() const;
+    // Every line received, in order, with bare carriage returns as empty
+    // lines: what the line carried, where commands() shows what was answered.
+    std::vector<std::string> lines() const;
     void clearCommands();
     // Waits until at least n commands have been received; false on timeout.
     bool waitForCommands(size_t n, int timeoutMs) const;
@@ -96,6 +99,7 @@ private:
     std::map<std::string, std::string> fixed_;
     Faults faults_;
     std::vector<std::string> commands_;
+    std::vector<std::string> lines_;
     int received_ = 0;     // since start() or clearCommands(); drives Faults::silentFrom
     bool running_ = false;
     bool hungUp_ = false;

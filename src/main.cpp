@@ -1,6 +1,5 @@
+#include "consoles.h"
 #include "link/form1.h"
-#include "link/module1.h"
-#include "link/standinconsole.h"
 
 #include <QApplication>
 
@@ -12,8 +11,7 @@ int main(int argc, char* argv[])
     // The consoles end the program themselves, after their exit question.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Module1::SetConsoleFactory(QStringLiteral("BC895"), [] { return new StandinConsole(QStringLiteral("BC895")); });
-    Module1::SetConsoleFactory(QStringLiteral("BC245"), [] { return new StandinConsole(QStringLiteral("BC245")); });
+    RegisterConsoles();
 
     auto* splash = new Form1;
     splash->show();

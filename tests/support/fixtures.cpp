@@ -4,6 +4,8 @@
 #include "link/module1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -38,6 +40,28 @@ QStringList PromptRecorder::texts() const
     for (const Prompt::Request& q : requests)
         out << q.text;
     return out;
+}
+
+BeepCounter::BeepCounter()
+{
+    Prompt::setBeepHook([this] { ++count; });
+}
+
+BeepCounter::~BeepCounter()
+{
+    Prompt::setBeepHook(nullptr);
+}
+
+void setSearchListPresent(bool present)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Searchlist.txt"));
+    if (!present) {
+        QFile::remove(path);
+        return;
+    }
+    QFile f(path);
+    if (!f.exists() && f.open(QIODevice::WriteOnly))
+        f.close();
 }
 
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com)

@@ -34,6 +34,18 @@ private:
     std::deque<Prompt::Answer> answers_;
 };
 
+// Counts the platform beeps while it lives.
+class BeepCounter {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    int count = 0;
+};
+
+// Creates (empty) or removes Searchlist.txt in the program's folder, which
+// every console load checks.
+void setSearchListPresent(bool present);
+
 // A simulated scanner reachable as COM n (through KELMORA_COMn).
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com = 1);
 

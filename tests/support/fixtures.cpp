@@ -83,9 +83,11 @@ void clearSettings()
 
 void settle()
 {
+    // Posted events and deferred deletions only: no timer runs here, so no
+    // polling tick slips in between a test's own steps.
     for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
 }
 

@@ -52,7 +52,7 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com = 1);
 // Settings, shared state and windows back to a fresh start.
 void resetProgram();
 void clearSettings();
-// Runs deferred deletions and pending events.
+// Runs posted events and deferred deletions (no timers: no tick slips in).
 void settle();
 
 QStringList toQt(const std::vector<std::string>& v);

@@ -130,30 +130,34 @@ void reportTimeout(ConsoleWindow* console)
     console->MSComm1.setPortOpen(false);
 }
 
-// The port of the active console, unless an exchange may not start on it.
-ConsoleWindow* exchangeConsole()
+// Sends a command on the active console's port and waits for the first
+// `need` characters of the reply. Returns that port, or null when there is
+// nothing to read: no console, an exchange may not start (its timeout
+// message is open), the port is closed, or the scanner did not answer
+// (reported, and the console's polling stopped).
+MSComm* beginExchange(const QString& command, int need)
 {
     ConsoleWindow* console = ActiveConsole();
     if (!console || console->timeoutMessageOpen)
         return nullptr;
-    return console;
+    MSComm& port = console->MSComm1;
+    port.setInBufferCount(0);
+    if (!port.PortOpen())
+        return nullptr;
+    port.Output(command + kCR);
+    if (!AwaitInput(port, need, kReplyPolls)) {
+        reportTimeout(console);
+        return nullptr;
+    }
+    return &port;
 }
 
 QString readListDump(const QString& command)
 {
-    ConsoleWindow* console = exchangeConsole();
-    if (!console)
+    MSComm* port = beginExchange(command, 4);
+    if (!port)
         return QString();
-    MSComm& port = console->MSComm1;
-    port.setInBufferCount(0);
-    if (!port.PortOpen())
-        return QString();
-    port.Output(command + kCR);
-    if (!AwaitInput(port, 4, kReplyPolls)) {
-        reportTimeout(console);
-        return QString();
-    }
-    const QString dump = readUntil(port, QStringLiteral("ND\r"));
+    const QString dump = readUntil(*port, QStringLiteral("ND\r"));
     return dump.isEmpty() ? dump : withoutLast(dump);
 }
 
@@ -161,19 +165,8 @@ QString readListDump(const QString& command)
 
 QString SendCommand(const QString& command)
 {
-    ConsoleWindow* console = exchangeConsole();
-    if (!console)
-        return QString();
-    MSComm& port = console->MSComm1;
-    port.setInBufferCount(0);
-    if (!port.PortOpen())
-        return QString();
-    port.Output(command + kCR);
-    if (!AwaitInput(port, 1, kReplyPolls)) {
-        reportTimeout(console);
-        return QString();
-    }
-    return withoutLast(readBounded(port));
+    MSComm* port = beginExchange(command, 1);
+    return port ? withoutLast(readBounded(*port)) : QString();
 }
 
 QString ProbeCommand(MSComm& port, const QString& command)
@@ -202,13 +195,11 @@ QString ReadIdLockoutList()
 
 QString ReadPendingReply()
 {
-    ConsoleWindow* console = exchangeConsole();
-    if (!console)
+    ConsoleWindow* console = ActiveConsole();
+    if (!console || console->timeoutMessageOpen)
         return QString();
     MSComm& port = console->MSComm1;
-    if (!port.PortOpen())
-        return QString();
-    if (!AwaitInput(port, 1, kPendingPolls))
+    if (!port.PortOpen() || !AwaitInput(port, 1, kPendingPolls))
         return QString();
     const QString line = readUntil(port, kCR);
     return line.isEmpty() ? line : withoutLast(line);

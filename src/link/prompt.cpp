@@ -120,24 +120,26 @@ QColor ChooseColor(const QColor& initial)
     return ask(q).color;
 }
 
-QString FileOpenName(const QString& title, const QString& filter, const QString& current)
+namespace {
+QString fileName(Request::Kind kind, const QString& title, const QString& filter, const QString& current)
 {
     Request q;
-    q.kind = Request::FileOpen;
+    q.kind = kind;
     q.title = title;
     q.filter = filter;
     q.defaultText = current;
     return ask(q).text;
 }
+} // namespace
+
+QString FileOpenName(const QString& title, const QString& filter, const QString& current)
+{
+    return fileName(Request::FileOpen, title, filter, current);
+}
 
 QString FileSaveName(const QString& title, const QString& filter, const QString& current)
 {
-    Request q;
-    q.kind = Request::FileSave;
-    q.title = title;
-    q.filter = filter;
-    q.defaultText = current;
-    return ask(q).text;
+    return fileName(Request::FileSave, title, filter, current);
 }
 
 void Beep()

@@ -1,3 +1,4 @@
+#include "console_bc895xlt/form4.h"
 #include "link/form1.h"
 #include "link/module1.h"
 #include "link/standinconsole.h"
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     // The consoles end the program themselves, after their exit question.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    Module1::SetConsoleFactory(QStringLiteral("BC895"), [] { return new StandinConsole(QStringLiteral("BC895")); });
+    Module1::SetConsoleFactory(QStringLiteral("BC895"), [] { return new Form4; });
     Module1::SetConsoleFactory(QStringLiteral("BC245"), [] { return new StandinConsole(QStringLiteral("BC245")); });
 
     auto* splash = new Form1;

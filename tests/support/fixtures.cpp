@@ -4,6 +4,8 @@
 #include "link/module1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -81,6 +83,19 @@ void resetProgram()
     clearSettings();
     for (int n = 1; n <= 4; ++n)
         qunsetenv(QStringLiteral("KELMORA_COM%1").arg(n).toLatin1().constData());
+}
+
+void placeSearchList(bool present)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Searchlist.txt"));
+    if (!present) {
+        QFile::remove(path);
+        return;
+    }
+    if (!QFile::exists(path)) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+    }
 }
 
 QStringList toQt(const std::vector<std::string>& v)

@@ -45,4 +45,10 @@ void settle();
 
 QStringList toQt(const std::vector<std::string>& v);
 
+// Puts an empty Searchlist.txt into the program's folder, or takes it away.
+// The folder is shared by every test process: a test that takes the file
+// away must hold the CTest resource lock "program_folder", as must every
+// test that opens a console.
+void placeSearchList(bool present);
+
 } // namespace testing

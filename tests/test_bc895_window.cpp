@@ -121,8 +121,19 @@ void TestBc895Window::frontPanelLayout()
             QVERIFY2(!r.intersects(form.Keypad[j]->geometry()), qPrintable(QString("%1 %2").arg(i).arg(j)));
     }
     // Every display control lies inside the display.
-    for (QLabel* l : {form.Frequency, form.Channel, form.Alpha, form.MHZ, form.CTCSS, form.Bank, form.Sig})
-        QVERIFY(l->parentWidget() == form.Label1 && form.Label1->rect().contains(l->geometry()));
+    QList<QLabel*> displayLabels = {form.Frequency, form.Channel, form.Alpha, form.MHZ, form.CTCSS, form.Bank, form.Sig,
+                              form.Scan, form.Search, form.Hold, form.Priority, form.Trunk, form.Auto, form.Wx,
+                              form.Delay, form.LO, form.Alert, form.Line, form.CtcssStat, form.STEP};
+    for (QLabel* l : form.Bankltr)
+        displayLabels << l;
+    for (QLabel* l : displayLabels) {
+        QVERIFY2(l->parentWidget() == form.Label1 && form.Label1->rect().contains(l->geometry()), qPrintable(l->objectName()));
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), qPrintable(l->objectName()));
+    }
+    // The longest texts the display shows fit.
+    for (const QString& longest : {QString("Non-Active ID"), QString("Initializing")})
+        QVERIFY(form.Frequency->fontMetrics().horizontalAdvance(longest) <= form.Frequency->width());
+    QVERIFY(form.Channel->fontMetrics().horizontalAdvance("P  300") <= form.Channel->width());
     for (QFrame* bar : form.Smeter)
         QVERIFY(bar->parentWidget() == form.Label1 && form.Label1->rect().contains(bar->geometry()));
     // The knob: one position shown, under the label that takes the mouse.

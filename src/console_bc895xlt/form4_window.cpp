@@ -121,18 +121,18 @@ void Form4::buildDisplay(QWidget* panel)
     int x = 12;
     for (const auto& a : annunciators) {
         const QString text = QString::fromLatin1(a.text);
-        const int w = fm.horizontalAdvance(text) + 6;
+        const int w = fm.horizontalAdvance(text) + 2;
         *a.label = displayLabel(Label1, QString::fromLatin1(a.name), text, 12, QRect(x, 8, w, 18),
                                 Qt::AlignCenter);
         (*a.label)->setVisible(false);
-        x += w + 6;
+        x += w + 7;
     }
 
     Channel = displayLabel(Label1, QStringLiteral("Channel"), QStringLiteral("P000"), 26, QRect(12, 44, 118, 40));
     Channel->setFont(pixelFont(26, true, QStringLiteral("DejaVu Sans Mono")));
-    Frequency = displayLabel(Label1, QStringLiteral("Frequency"), QStringLiteral("Initializing"), 46,
+    Frequency = displayLabel(Label1, QStringLiteral("Frequency"), QStringLiteral("Initializing"), 44,
                              QRect(128, 34, 354, 62), Qt::AlignRight | Qt::AlignVCenter);
-    Frequency->setFont(pixelFont(46, true, QStringLiteral("DejaVu Sans Mono")));
+    Frequency->setFont(pixelFont(44, true, QStringLiteral("DejaVu Sans Mono")));
     MHZ = displayLabel(Label1, QStringLiteral("MHZ"), QStringLiteral("MHz"), 20, QRect(488, 62, 60, 26));
     Alpha = displayLabel(Label1, QStringLiteral("Alpha"), QString(), 24, QRect(12, 102, 536, 36));
     Alpha->setFont(pixelFont(24, true, QStringLiteral("DejaVu Sans Mono")));

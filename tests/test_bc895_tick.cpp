@@ -6,6 +6,7 @@
 
 #include "console_bc895xlt/flexgrid.h"
 #include "link/settings.h"
+#include "link/textrules.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -42,6 +43,7 @@ private slots:
     void init();
     void cleanup() { f_.tearDown(); }
 
+    void scannerReplyFields();
     void commandOrder_data();
     void commandOrder();
     void annunciators_data();
@@ -82,6 +84,27 @@ void TestBc895Tick::init()
     f_.setUp();
     form_ = f_.open();
     QVERIFY(form_);
+}
+
+void TestBc895Tick::scannerReplyFields()
+{
+    // The simulated scanner's records carry each field where the console reads it.
+    f_.sim->update([](sim::ScannerState& s) {
+        s.mode = "MD01";
+        s.bc895.channel = 212;
+        s.bc895.channels[211] = {8515125, true, false, true, true, 38};
+        s.bc895.signal = 21;
+        s.bc895.lowerLimit = 290000;
+        s.bc895.priorityChannels[7] = 215;
+    });
+    const QString ma = Module1::SendCommand("MA");
+    QCOMPARE(QStringList({Mid(ma, 2, 3), Mid(ma, 8, 7), Mid(ma, 16, 2), Mid(ma, 19, 2), Mid(ma, 22, 2), Mid(ma, 28, 2), Mid(ma, 32, 2)}),
+             QStringList({"212", "8515125", "TN", "DF", "LN", "RN", "38"}));
+    const QString sg = Module1::SendCommand("SG");
+    QCOMPARE(QStringList({Mid(sg, 2, 3), Mid(sg, 8, 7)}), QStringList({"021", "8515125"}));
+    QCOMPARE(Mid(Module1::SendCommand("LL"), 4, 7), QString("0290000"));
+    QCOMPARE(Mid(Module1::SendCommand("PC H"), 5, 3), QString("215"));
+    QCOMPARE(Mid(Module1::SendCommand("SB"), 4), QString("ABCDEFGHIJ"));
 }
 
 void TestBc895Tick::commandOrder_data()

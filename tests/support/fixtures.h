@@ -57,4 +57,5 @@ void settle();
 
 QStringList toQt(const std::vector<std::string>& v);
 
+
 } // namespace testing

@@ -1,0 +1,189 @@
+// The BC895XLT console: a live copy of the scanner's front panel (display,
+// keypad, tuning knob) over the tabs with the memory grids, the options and
+// the search results. The window's procedures are split by topic:
+// form4_window.cpp (controls and layout), form4_load.cpp (start-up and
+// closing), form4_tick.cpp (polling tick), form4_display.cpp (channel and
+// search display), form4_keypad.cpp, form4_options.cpp (link settings and
+// options).
+#pragma once
+
+#include "consolewindow.h"
+
+#include <QColor>
+#include <QTimer>
+#include <array>
+#include <optional>
+
+class ComboBox;
+class MSFlexGrid;
+class PanelLabel;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class Form4 : public ConsoleWindow {
+    Q_OBJECT
+public:
+    explicit Form4(QWidget* parent = nullptr);
+    ~Form4() override;
+
+    // --- display -----------------------------------------------------------
+    PanelLabel* Label1;          // the display's background; double-click: colour
+    QLabel* Frequency;
+    QLabel* Channel;
+    QLabel* Alpha;
+    QLabel* mode;                // hidden: the scanner's raw mode code
+    QLabel* Bank;
+    std::array<QLabel*, 10> Bankltr;
+    QLabel* Sig;
+    QLabel* Scan;
+    QLabel* Search;
+    QLabel* Auto;
+    QLabel* Priority;
+    QLabel* Trunk;
+    QLabel* CtcssStat;
+    QLabel* Alert;
+    QLabel* Wx;
+    QLabel* Delay;
+    QLabel* Line;
+    QLabel* LO;
+    QLabel* Hold;
+    QLabel* MHZ;
+    QLabel* STEP;
+    QLabel* CTCSS;               // the tone
+    std::array<QLabel*, 2> lblJack;
+    std::array<QFrame*, 5> Smeter;   // signal bars, 0 lowest
+
+    // --- keypad and tuning knob ----------------------------------------------
+    std::array<PanelLabel*, 41> Keypad;
+    PanelLabel* Label2;          // takes the mouse over the knob
+    std::array<QFrame*, 13> BFO;
+    std::array<QFrame*, 13> BFOH;
+
+    QTimer Timer1;               // multiscan step
+    QTimer Timer2;               // caption of the minimised window
+
+    // --- tabs ----------------------------------------------------------------
+    QTabWidget* SSTab1;
+    // "Station Program"
+    MSFlexGrid* MSFlexGrid1;
+    ComboBox* Combo3;
+    QLabel* Label10;
+    // "Trunked Data"
+    MSFlexGrid* MSFlexGrid2;
+    ComboBox* Combo1;
+    ComboBox* Combo2;
+    QLabel* Label6;
+    QLabel* Label7;
+    // "Options": link
+    QGroupBox* Frame1;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QRadioButton* Option4;
+    ComboBox* Combo4;
+    QLabel* Label66;
+    QPushButton* Command3;
+    // "Options": switches
+    QCheckBox* Check6;
+    QCheckBox* chkKeyBeep;
+    QCheckBox* chkRecord;
+    // "Options": saved searches
+    QListWidget* List3;
+    QLineEdit* LLimit;
+    QLineEdit* Ulimit;
+    QLabel* Label67;
+    QLabel* Label68;
+    QPushButton* Command4;
+    // "Options": multiscan
+    QGroupBox* Frame2;
+    QRadioButton* Option5;
+    QRadioButton* Option6;
+    std::array<QCheckBox*, 20> MSBank;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    // "Search Results"
+    QListWidget* List1;
+    QListWidget* List2;
+    QLabel* Label8;
+    QLabel* Label9;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QCheckBox* chkSkip;
+
+    // The common dialog's file name: the frequency file last chosen.
+    struct CommonDialog {
+        QString FileName;
+    } Dlg1;
+
+    QMenu* mnuFile;
+    QMenu* mnuConv;
+    QMenu* mnuTrunked;
+    QMenu* mnuView;
+    QMenu* mnuHelp;
+
+    // The display colour as the settings keep it: red + 256 x green + 65536 x blue.
+    long BackColor() const;
+    void setBackColor(long bgr);
+
+    // --- start-up and closing ------------------------------------------------
+    void Form_Load() override;
+
+    // --- polling tick ----------------------------------------------------------
+    void Scantimer_Timer() override;
+
+    // --- keypad --------------------------------------------------------------
+    // A mouse button (1 left, 2 right, 4 middle) pressed on key `index`.
+    void Keypad_MouseDown(int index, int button);
+
+    // --- link settings and options ---------------------------------------------
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Combo4_Click();
+    void Command3_Click();
+    void Check6_Click();
+    void chkSkip_Click();
+    void chkKeyBeep_Click();
+    void Label1_DblClick();
+    // The baud box entry of a stored rate: "4800" the first, "9600" the
+    // second; any other rate has none.
+    static std::optional<int> BaudEntry(const QString& rate);
+
+protected:
+    void closeDevices() override;
+
+private:
+    // form4_window.cpp
+    void buildDisplay(QWidget* panel);
+    void buildKeypad(QWidget* panel);
+    void buildKnob(QWidget* panel);
+    void buildTabs(QWidget* central);
+    void buildMenus();
+    void connectProcedures();
+
+    // form4_tick.cpp
+    void ShowSignal(const QString& signalReply);
+    void Dispatch(const QString& signalReply);
+    void IdCommon(const QString& listLetters);
+
+    // form4_display.cpp
+    void ChannelCommon();
+    void SearchCommon(const QString& signalReply);
+
+    // form4_keypad.cpp
+    void NumberKey(const QString& digit);
+    void PointKey();
+    void ShowLockouts();
+
+    QColor backColor_;
+};

@@ -1,0 +1,78 @@
+// The console's start-up, in the order its steps depend on each other, and
+// what its closing adds to the shared closing.
+#include "form4.h"
+
+#include "combobox.h"
+#include "flexgrid.h"
+#include "gridlayout.h"
+#include "module1.h"
+#include "searchlist.h"
+#include "settings.h"
+#include "textrules.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+void Form4::Form_Load()
+{
+    // 1. Saved searches. Reading the records comes with the saved searches;
+    // until then only a missing file is reported.
+    SearchListPresent();
+
+    // 2, 3. A fresh console holds nothing unsaved; the last frequency file
+    // becomes the file dialog's name.
+    Module1::ScanlistDirty = false;
+    const QString path = GetSetting(QStringLiteral("BC895"), QStringLiteral("LastFreqFile"), QString());
+    Dlg1.FileName = path;
+
+    // 4. Key beep; ticking the box stores the value again through its procedure.
+    const std::optional<int> beep = ToInteger(GetSetting(QStringLiteral("Options"), QStringLiteral("Keybeep"), QStringLiteral("1")));
+    if (beep && (*beep == 0 || *beep == 1))
+        chkKeyBeep->setChecked(*beep == 1);
+
+    // 5. The multiscan boxes are set here once multiscan is built.
+
+    // 6. Display colour.
+    if (const std::optional<double> colour = ToNumber(GetSetting(QStringLiteral("Colors"), QStringLiteral("Backcolor"), QStringLiteral("8454143"))))
+        setBackColor(static_cast<long>(*colour));
+
+    // 7. The last frequency file is read into the grids once frequency files
+    // are built; the caption already names it.
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Kelmora - Untitled") : QStringLiteral("Kelmora - ") + path);
+
+    // 8, 9. Grid headers and row labels, tone table.
+    LayoutChannelGrid(*MSFlexGrid1, Bc895ChannelHeaders());
+    LayoutTalkgroupGrid(*MSFlexGrid2, TalkgroupHeaders(QStringLiteral("Channel")));
+    FillCtcssTone();
+
+    // 10 - 15. The port: baud box and COM option first (a COM option other
+    // than the first opens the port and starts the polling at once), then the
+    // port number, line settings and open, which fail harmlessly on an open port.
+    const int com = ToInteger(GetSetting(QStringLiteral("Options"), QStringLiteral("COM"), QStringLiteral("1"))).value_or(0);
+    const QString baud = GetSetting(QStringLiteral("BC895"), QStringLiteral("Baudrate"), QStringLiteral("9600"));
+    if (const std::optional<int> entry = BaudEntry(baud))
+        Combo4->setListIndex(*entry);
+    QRadioButton* const ports[4] = {Option1, Option2, Option3, Option4};
+    if (com >= 1 && com <= 4)
+        ports[com - 1]->setChecked(true);
+    MSComm1.setCommPort(com);
+    MSComm1.setSettings(baud + QStringLiteral(",n,8,1"));
+    MSComm1.setPortOpen(true);
+
+    // 16. Bank A in the three selectors.
+    Combo1->setListIndex(0);
+    Combo2->setListIndex(0);
+    Combo3->setListIndex(0);
+
+    // 17 - 19. The options tab, pending events, then the polling.
+    SSTab1->setCurrentIndex(2);
+    Module1::DoEvents();
+    if (!isUnloaded())
+        Scantimer.start();
+}
+
+void Form4::closeDevices()
+{
+    // The wave device is closed here once recording is built.
+}

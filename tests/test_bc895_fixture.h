@@ -6,8 +6,8 @@
 #include "support/fixtures.h"
 
 #include "console_bc895xlt/form4.h"
+#include "consoles.h"
 #include "link/module1.h"
-#include "link/standinconsole.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -23,8 +23,7 @@ public:
     {
         resetProgram();
         setSearchListPresent(true);
-        Module1::SetConsoleFactory(QStringLiteral("BC895"), [] { return new Form4; });
-        Module1::SetConsoleFactory(QStringLiteral("BC245"), [] { return new StandinConsole(QStringLiteral("BC245")); });
+        RegisterConsoles();
         sim = startSim(sim::Model::BC895);
         prompts = std::make_unique<PromptRecorder>();
     }

@@ -1,13 +1,14 @@
-// Start-up detection and the model swap, with the stand-in consoles.
+// Start-up detection and the model swap, with the program's own consoles.
 #include "support/fixtures.h"
 #include "support/testmain.h"
 
+#include "console_bc245xlt/form2.h"
+#include "console_bc895xlt/form4.h"
 #include "link/consolewindow.h"
 #include "link/form1.h"
 #include "link/form6.h"
 #include "link/module1.h"
 #include "link/settings.h"
-#include "link/standinconsole.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -48,13 +49,15 @@ private:
 void TestStartup::init()
 {
     resetProgram();
+    setSearchListPresent(true);
     prompts_ = std::make_unique<PromptRecorder>();
+    prompts_->onRequest = [this](const Prompt::Request& q) { trace_ << "message " + q.title; };
     trace_.clear();
     for (const char* model : {"BC895", "BC245"}) {
         const QString m = QString::fromLatin1(model);
         Module1::SetConsoleFactory(m, [this, m] {
             trace_ << "open " + m + (visibleNotice() ? " under notice" : "");
-            return new StandinConsole(m);
+            return m == "BC895" ? static_cast<ConsoleWindow*>(new Form4) : new Form2;
         });
     }
 }
@@ -111,16 +114,22 @@ void TestStartup::detection()
     settle();
     QVERIFY(!form1);   // gone, and its detection with it
 
-    QCOMPARE(trace_, QStringList{"open " + console});
+    // The detection reports nothing; a silent scanner is reported by the
+    // console's own first exchange, once it is open.
+    QStringList expected{"open " + console};
+    if (silent)
+        expected << "message Scanner Not Responding";
+    QCOMPARE(trace_, expected);
     QCOMPARE(Module1::Model, console);
     QCOMPARE(QStringList({Module1::ModelName, Module1::SerialNumber, Module1::FirmwareVersion}), identity);
     ConsoleWindow* shown = console == "BC895" ? Module1::Form4() : Module1::Form2();
     QVERIFY(shown && shown->isVisible());
     QCOMPARE(shown->windowTitle(), QString("Kelmora - Untitled"));
-    QCOMPARE(shown->MSComm1.PortOpen(), simModel >= 0);   // the console opened the port the probe let go
+    // The console opened the port the probe let go (and closed it again
+    // after a silent scanner's timeout).
+    QCOMPARE(shown->MSComm1.PortOpen(), simModel >= 0 && !silent);
     if (s)
-        QCOMPARE(toQt(s->commands()), QStringList{"SI"});
-    QVERIFY(prompts_->requests.isEmpty());   // nothing is reported at start-up
+        QCOMPARE(toQt(s->commands()).value(0), QString("SI"));
 }
 
 void TestStartup::detectionOnSavedPort3()
@@ -131,7 +140,7 @@ void TestStartup::detectionOnSavedPort3()
     SaveSetting("Options", "COM", "3");
     auto* form1 = new Form1;
     form1->Timer1_Timer();
-    QCOMPARE(toQt(s->commands()), QStringList{"SI"});
+    QCOMPARE(toQt(s->commands()), QStringList{"SI"});   // the probe; the BC895XLT console's load sends nothing
     QVERIFY(Module1::Form4());
     QCOMPARE(Module1::Form4()->MSComm1.CommPort(), 3);
     QVERIFY(Module1::Form4()->MSComm1.PortOpen());
@@ -163,6 +172,9 @@ void TestStartup::tickKeepsOrSwaps()
     QPointer<ConsoleWindow> c = Module1::ShowConsole(console);
     QVERIFY(c);
     Module1::SwitchingScanners = true;   // a swap just happened
+    c->Scantimer.stop();
+    s->clearCommands();
+    trace_.clear();
     sim::Faults f;
     f.garbage = reply.toStdString();
     f.silentFrom = reply.isEmpty() ? 1 : 0;
@@ -171,14 +183,16 @@ void TestStartup::tickKeepsOrSwaps()
     const QString other = console == "BC895" ? "BC245" : "BC895";
     if (swaps) {
         QCOMPARE(Module1::Model, other);
-        QCOMPARE(trace_.last(), "open " + other + " under notice");
+        QCOMPARE(trace_.value(0), "open " + other + " under notice");   // no exit question before it
         QVERIFY(Module1::SwitchingScanners);
-        QCOMPARE(toQt(s->commands()), QStringList{"SI"});   // nothing else in that tick
-        QVERIFY(prompts_->requests.isEmpty());               // no exit question
+        // Nothing of the old tick after "SI": what follows is the new console's load.
+        const QStringList sent = toQt(s->commands());
+        QCOMPARE(sent.value(0), QString("SI"));
+        QVERIFY(!sent.contains(console == "BC895" ? "SG" : "LL"));
     } else {
         QCOMPARE(Module1::Model, console);
         QVERIFY(!Module1::SwitchingScanners);
-        QCOMPARE(trace_.size(), 1);
+        QVERIFY(trace_.filter("open").isEmpty());
         if (console == "BC895")
             QCOMPARE(Module1::SerialNumber, QString("N/A"));
     }
@@ -197,6 +211,7 @@ void TestStartup::swapOrderWithUnsavedChanges()
     s->setModel(sim::Model::BC245);
     s->clearCommands();
 
+    trace_.clear();
     prompts_->onRequest = [&](const Prompt::Request&) {
         Form6* notice = visibleNotice();
         trace_ << QString("ask%1%2%3")
@@ -209,7 +224,7 @@ void TestStartup::swapOrderWithUnsavedChanges()
     old->runTick();
 
     QCOMPARE(prompts_->texts(), QStringList{"Save Changes to Scanlist File?"});
-    QCOMPARE(trace_, (QStringList{"open BC895", "ask under notice, port closed",
+    QCOMPARE(trace_, (QStringList{"ask under notice, port closed",
                                   "One Moment... Switching to the BC245XLT. Please Wait",
                                   "open BC245 under notice"}));
     QVERIFY(old);                 // not destroyed under its own handler...

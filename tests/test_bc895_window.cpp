@@ -323,7 +323,11 @@ void TestBc895Window::swapToBc245()
     const QString frequency = form->Frequency->text();
     Module1::ScanlistDirty = dirty;
     f_.sim->setModel(sim::Model::BC245);
-    QCOMPARE(f_.tick(), QStringList{"SI"});        // nothing else in that tick
+    // Nothing else of that tick: what follows "SI" is the BC245XLT console's
+    // load, which queries its options.
+    const QStringList sent = f_.tick();
+    QCOMPARE(sent.value(0), QString("SI"));
+    QCOMPARE(sent.value(1), QString("FI"));
     QCOMPARE(form->Frequency->text(), frequency);  // the display untouched
     QCOMPARE(f_.prompts->texts(), asked);
     QVERIFY(!Module1::ProgramEnding());

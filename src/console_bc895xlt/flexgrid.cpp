@@ -1,6 +1,9 @@
 #include "flexgrid.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QKeyEvent>
 #include <QScrollBar>
 
@@ -43,8 +46,10 @@ void FlexGridModel::setCell(int row, int col, const QString& text)
     if (cells_[row][col] == text)
         return;
     cells_[row][col] = text;
-    if (row == 0 && col == 0)
+    if (row == 0 && col == 0) {
+        emit cornerChanged();
         return;
+    }
     if (row == 0)
         emit headerDataChanged(Qt::Horizontal, col - 1, col - 1);
     else if (col == 0)
@@ -72,7 +77,29 @@ MSFlexGrid::MSFlexGrid(int rows, int cols, QWidget* parent)
     setWordWrap(false);
     for (int c = 0; c < cols; ++c)
         setColWidth(c, kDesignWidth);
+    // The top-left corner is cell (0, 0): the label column's header.
+    if (auto* corner = findChild<QAbstractButton*>()) {
+        corner->installEventFilter(this);
+        connect(&model_, &FlexGridModel::cornerChanged, corner, [corner] { corner->update(); });
+    }
     showCurrent();
+}
+
+bool MSFlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == findChild<QAbstractButton*>()) {
+        auto* corner = static_cast<QWidget*>(watched);
+        QStyleOptionHeader opt;
+        opt.initFrom(corner);
+        opt.rect = corner->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.text = model_.cell(0, 0);
+        opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        QPainter painter(corner);
+        corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 bool MSFlexGrid::setRow(int row)

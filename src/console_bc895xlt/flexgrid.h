@@ -23,6 +23,9 @@ public:
     int rows() const { return static_cast<int>(cells_.size()); }
     int cols() const { return cols_; }
 
+signals:
+    void cornerChanged();
+
 private:
     QVector<QVector<QString>> cells_;
     int cols_;
@@ -68,6 +71,7 @@ signals:
     void DblClick();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -282,6 +282,10 @@ void TestExchange::pendingReply()
     sim_->sendUnasked("ID 05678");
     QCOMPARE(Module1::ReadPendingReply(), QString("ID 01234"));
     QCOMPARE(Module1::ReadPendingReply(), QString("ID 05678"));
+    // A line that arrives while window events run is kept for the next read too.
+    sim_->sendUnasked("ID 09999");
+    QTest::qWait(100);
+    QCOMPARE(Module1::ReadPendingReply(), QString("ID 09999"));
     QVERIFY(sim_->commands().empty());   // nothing is sent
 }
 

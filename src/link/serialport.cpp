@@ -109,6 +109,8 @@ bool MSComm::setPortOpen(bool open)
         if (serial_.isOpen())
             serial_.close();
         lineDown_ = false;
+        drained_ = false;
+        inbuf_.clear();
         return true;
     }
     if (serial_.isOpen())
@@ -117,6 +119,8 @@ bool MSComm::setPortOpen(bool open)
     if (!serial_.open(QIODevice::ReadWrite))
         return fail(QStringLiteral("%1: %2").arg(serial_.portName(), serial_.errorString()));
     lineDown_ = false;
+    drained_ = false;
+    inbuf_.clear();
     // A line that cannot take the rate still opens, as the component does.
     applySettings();
     serial_.clearError();
@@ -125,12 +129,47 @@ bool MSComm::setPortOpen(bool open)
 
 void MSComm::ingest()
 {
-    if (!serial_.isOpen() || lineDown_)
+    if (!serial_.isOpen())
         return;
+    // What the component took in while window events ran.
+    if (serial_.bytesAvailable() > 0)
+        inbuf_ += serial_.readAll();
+    if (lineDown_)
+        return;
+#ifdef Q_OS_UNIX
+    // Then straight from the line: one read when input may be waiting. After
+    // a short read the line is drained until the wait says otherwise, which
+    // saves a read that would find nothing.
+    if (drained_)
+        return;
+    const int fd = static_cast<int>(serial_.handle());
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0) {
+            inbuf_.append(chunk, n);
+            if (n < static_cast<ssize_t>(sizeof chunk)) {
+                drained_ = true;
+                return;
+            }
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Nothing waiting reads as 0 (raw line) or EAGAIN (non-blocking);
+        // any other failure means the device went away.
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            lineDown_ = true;
+        drained_ = true;
+        return;
+    }
+#else
     serial_.waitForReadyRead(0);
     if (serial_.error() == QSerialPort::ResourceError)
-        lineDown_ = true;   // the device went away: no more input will come
+        lineDown_ = true;
     serial_.clearError();
+    inbuf_ += serial_.readAll();
+#endif
 }
 
 int MSComm::InBufferCount()
@@ -140,7 +179,7 @@ int MSComm::InBufferCount()
         return 0;
     }
     ingest();
-    return static_cast<int>(qMin<qint64>(serial_.bytesAvailable(), INT_MAX));
+    return static_cast<int>(qMin<qsizetype>(inbuf_.size(), INT_MAX));
 }
 
 bool MSComm::setInBufferCount(int n)
@@ -150,8 +189,10 @@ bool MSComm::setInBufferCount(int n)
     if (n != 0)
         return fail(QStringLiteral("Invalid property value"));
     serial_.clear(QSerialPort::Input);
-    // Whatever the component had already taken in goes too.
+    // Whatever the component or this layer had already taken in goes too.
     serial_.readAll();
+    inbuf_.clear();
+    drained_ = false;
     return true;
 }
 
@@ -196,8 +237,13 @@ QString MSComm::Input()
         fail(QStringLiteral("Operation valid only when the port is open"));
         return QString();
     }
-    ingest();
-    return QString::fromLatin1(serial_.read(1));
+    if (inbuf_.isEmpty())
+        ingest();
+    if (inbuf_.isEmpty())
+        return QString();
+    const QChar c = QChar::fromLatin1(inbuf_.at(0));
+    inbuf_.remove(0, 1);
+    return QString(c);
 }
 
 void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
@@ -219,9 +265,12 @@ void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
     timespec ts{static_cast<time_t>(maxWait.count() / 1000000000),
                 static_cast<long>(maxWait.count() % 1000000000)};
     const int r = ppoll(&pfd, 1, &ts, nullptr);
-    if (r > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+    if (r <= 0)
+        return;
+    drained_ = false;
+    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) {
         ingest();
-        if (serial_.bytesAvailable() == 0) {
+        if (inbuf_.isEmpty()) {
             lineDown_ = true;
             sleepAll();
         }

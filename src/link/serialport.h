@@ -54,6 +54,8 @@ private:
     QSerialPort::Parity parity_ = QSerialPort::NoParity;
     QSerialPort::DataBits dataBits_ = QSerialPort::Data8;
     QSerialPort::StopBits stopBits_ = QSerialPort::OneStop;
+    QByteArray inbuf_;       // taken in from the line, not yet read
+    bool drained_ = false;   // the last read from the line found it empty
     bool lineDown_ = false;
     QString error_;
 };

@@ -10,7 +10,9 @@
 #include "link/prompt.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -83,29 +85,37 @@ void run()
                      .arg(pacedSeconds / wire, 0, 'f', 3));
 
     // --- the program's own time per tick, its exchanges excluded ---------------
-    // The same exchanges alone, with a scanner answering at once, against whole ticks.
+    // Whole ticks against the same exchanges alone, with a scanner answering
+    // at once, in alternating rounds; the median difference per tick.
     scanner->clearFaults();
-    const int quickTicks = 400;
     QStringList sequence;
     for (const std::string& c : perTick)
         sequence << QString::fromStdString(c);
-    t0 = bench::now();
-    for (int i = 0; i < quickTicks; ++i)
-        for (const QString& c : sequence)
-            Module1::SendCommand(c);
-    const double exchangesOnly = bench::now() - t0;
-    const double cpu0 = bench::threadCpuSeconds();
-    t0 = bench::now();
-    for (int i = 0; i < quickTicks; ++i)
-        form->runTick();
-    const double whole = bench::now() - t0;
-    const double cpu = bench::threadCpuSeconds() - cpu0;
+    const int rounds = 31, ticksPerRound = 20;
+    std::vector<double> own;
+    double cpu = 0, wholeSum = 0;
+    for (int r = 0; r < rounds; ++r) {
+        t0 = bench::now();
+        for (int i = 0; i < ticksPerRound; ++i)
+            for (const QString& c : sequence)
+                Module1::SendCommand(c);
+        const double exchangesOnly = bench::now() - t0;
+        const double cpu0 = bench::threadCpuSeconds();
+        t0 = bench::now();
+        for (int i = 0; i < ticksPerRound; ++i)
+            form->runTick();
+        const double whole = bench::now() - t0;
+        cpu += bench::threadCpuSeconds() - cpu0;
+        wholeSum += whole;
+        own.push_back((whole - exchangesOnly) / ticksPerRound);
+    }
+    std::sort(own.begin(), own.end());
+    const double ownMs = std::max(0.0, 1000 * own[own.size() / 2]);
     bench::print(QStringLiteral("program time per tick, exchanges excluded: %1 ms (target < 1 ms); "
-                                "whole tick %2 ms, its exchanges alone %3 ms; program CPU %4 ms a tick")
-                     .arg(1000 * (whole - exchangesOnly) / quickTicks, 0, 'f', 3)
-                     .arg(1000 * whole / quickTicks, 0, 'f', 3)
-                     .arg(1000 * exchangesOnly / quickTicks, 0, 'f', 3)
-                     .arg(1000 * cpu / quickTicks, 0, 'f', 3));
+                                "whole tick %2 ms with a scanner answering at once; program CPU %3 ms a tick")
+                     .arg(ownMs, 0, 'f', 3)
+                     .arg(1000 * wholeSum / (rounds * ticksPerRound), 0, 'f', 3)
+                     .arg(1000 * cpu / (rounds * ticksPerRound), 0, 'f', 3));
     form.reset();
 
     // --- the start-up's grid layout: 1,300 row labels ----------------------------

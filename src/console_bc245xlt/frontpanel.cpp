@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 PanelKey::PanelKey(const QString& objectName, const QString& legend, QWidget* parent)
-    : QLabel(legend, parent)
+    : PanelLabel(legend, parent)
 {
     setObjectName(objectName);
     setAlignment(Qt::AlignCenter);
@@ -17,32 +17,6 @@ PanelKey::PanelKey(const QString& objectName, const QString& legend, QWidget* pa
     QFont f = font();
     f.setBold(true);
     setFont(f);
-}
-
-void PanelKey::mousePressEvent(QMouseEvent* event)
-{
-    int button = 0;
-    switch (event->button()) {
-    case Qt::LeftButton: button = Left; break;
-    case Qt::RightButton: button = Right; break;
-    case Qt::MiddleButton: button = Middle; break;
-    default: break;
-    }
-    if (event->button() == Qt::LeftButton)
-        leftDown_ = true;
-    event->accept();
-    if (button)
-        emit MouseDown(button);
-}
-
-void PanelKey::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() != Qt::LeftButton || !leftDown_)
-        return;
-    leftDown_ = false;
-    if (rect().contains(event->position().toPoint()))
-        emit Click();
 }
 
 PanelBody::PanelBody(QWidget* parent) : QWidget(parent)

@@ -3,31 +3,16 @@
 // click and the mouse button pressed on it.
 #pragma once
 
+#include "panellabel.h"
+
 #include <QColor>
-#include <QLabel>
 #include <QWidget>
 
 // One key of the panel: a transparent label over the key the case shows.
-class PanelKey : public QLabel {
+class PanelKey : public PanelLabel {
     Q_OBJECT
 public:
     PanelKey(const QString& objectName, const QString& legend, QWidget* parent);
-
-    // The mouse buttons as the key procedures number them.
-    enum Button { Left = 1, Right = 2, Middle = 4 };
-
-signals:
-    // A mouse button went down over the key (1 left, 2 right, 4 middle).
-    void MouseDown(int button);
-    // The left button pressed and released over the key.
-    void Click();
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool leftDown_ = false;
 };
 
 // The case: draws the body, the bezel around the display and a key cap

@@ -19,6 +19,8 @@ int PanelLabel::ButtonNumber(Qt::MouseButton button)
 void PanelLabel::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    if (event->button() == Qt::LeftButton)
+        leftDown_ = true;
     emit MouseDown(ButtonNumber(event->button()));
 }
 
@@ -26,6 +28,11 @@ void PanelLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
     emit MouseUp(ButtonNumber(event->button()));
+    if (event->button() == Qt::LeftButton && leftDown_) {
+        leftDown_ = false;
+        if (rect().contains(event->position().toPoint()))
+            emit Click();
+    }
 }
 
 void PanelLabel::mouseDoubleClickEvent(QMouseEvent* event)
@@ -33,6 +40,8 @@ void PanelLabel::mouseDoubleClickEvent(QMouseEvent* event)
     // A quick second press on a key is a second key press; the double click
     // is reported besides, for the display.
     event->accept();
+    if (event->button() == Qt::LeftButton)
+        leftDown_ = true;
     emit MouseDown(ButtonNumber(event->button()));
     emit DblClick();
 }

@@ -19,11 +19,7 @@ namespace {
 
 Form2* openForm2()
 {
-    Module1::Model = QStringLiteral("BC245");
-    auto* c = qobject_cast<Form2*>(Module1::ShowConsole(QStringLiteral("BC245")));
-    if (c)
-        c->Scantimer.stop();   // the tests run the ticks themselves
-    return c;
+    return openConsole<Form2>(QStringLiteral("BC245"));
 }
 
 // The mode as the last tick left it, in the global and in the hidden label.

@@ -23,11 +23,7 @@ const QStringList kFrame = {"SI", "LL", "LU", "LO", "PR", "DL", "LT", "MD"};
 
 Form2* openForm2()
 {
-    Module1::Model = QStringLiteral("BC245");
-    auto* c = qobject_cast<Form2*>(Module1::ShowConsole(QStringLiteral("BC245")));
-    if (c)
-        c->Scantimer.stop();   // the tests run the ticks themselves
-    return c;
+    return openConsole<Form2>(QStringLiteral("BC245"));
 }
 
 QStringList bars(const Form2* c)

@@ -25,18 +25,11 @@ using namespace testing;
 
 namespace {
 
-const QString kNotResponding = QStringLiteral(
-    "Your scanner is not responding. Please check your connections and verify that you have selected the correct "
-    "COM port, and that the scanner is in Remote mode.");
 const QStringList kOptionQueries = {"FI", "BT", "AT", "AL", "AF", "MU", "TD"};
 
 Form2* openForm2()
 {
-    Module1::Model = QStringLiteral("BC245");
-    auto* c = qobject_cast<Form2*>(Module1::ShowConsole(QStringLiteral("BC245")));
-    if (c)
-        c->Scantimer.stop();   // the tests run the ticks themselves
-    return c;
+    return openConsole<Form2>(QStringLiteral("BC245"));
 }
 
 QString designText(QWidget* w)

@@ -40,12 +40,9 @@ public:
     // what the start-up sent is forgotten.
     Form4* open(bool quiet = true)
     {
-        Module1::Model = QStringLiteral("BC895");
-        form = qobject_cast<Form4*>(Module1::ShowConsole(QStringLiteral("BC895")));
-        if (form && quiet) {
-            form->Scantimer.stop();
+        form = openConsole<Form4>(QStringLiteral("BC895"), quiet);
+        if (form && quiet)
             sim->clearCommands();
-        }
         return form.data();
     }
 

@@ -21,9 +21,6 @@ const QString kBaudQuestion = QStringLiteral(
 const QString kBaudRestored = QStringLiteral(
     "Your scanner is not responding. Your previous settings will be restored. If you are having problems "
     "connecting your scanner, you should determine it's baudrate per the instructions in your scanner's users manual.");
-const QString kNotResponding = QStringLiteral(
-    "Your scanner is not responding. Please check your connections and verify that you have selected the "
-    "correct COM port, and that the scanner is in Remote mode.");
 
 // The user clicks a check box (on its box).
 void tick(QCheckBox* box)

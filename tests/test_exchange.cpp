@@ -32,8 +32,6 @@ double cpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-const QString kNotResponding = QStringLiteral("Your scanner is not responding. Please check your connections and verify "
-                                              "that you have selected the correct COM port, and that the scanner is in Remote mode.");
 } // namespace
 
 class TestExchange : public QObject {

@@ -109,6 +109,19 @@ void resetProgram()
         qunsetenv(QStringLiteral("KELMORA_COM%1").arg(n).toLatin1().constData());
 }
 
+const QString kNotResponding = QStringLiteral(
+    "Your scanner is not responding. Please check your connections and verify that you have selected the correct "
+    "COM port, and that the scanner is in Remote mode.");
+
+ConsoleWindow* openConsole(const QString& model, bool stopTimer)
+{
+    Module1::Model = model;
+    ConsoleWindow* c = Module1::ShowConsole(model);
+    if (c && stopTimer)
+        c->Scantimer.stop();
+    return c;
+}
+
 QStringList toQt(const std::vector<std::string>& v)
 {
     QStringList out;

@@ -4,6 +4,7 @@
 
 #include "scanner_sim.h"
 
+#include "link/consolewindow.h"
 #include "link/prompt.h"
 
 #include <QList>
@@ -56,6 +57,18 @@ void clearSettings();
 void settle();
 
 QStringList toQt(const std::vector<std::string>& v);
+
+// Opens a model's console as the start-up does; with `stopTimer` its polling
+// timer is stopped so that only the ticks a test runs reach the scanner.
+ConsoleWindow* openConsole(const QString& model, bool stopTimer = true);
+template <class Form>
+Form* openConsole(const QString& model, bool stopTimer = true)
+{
+    return qobject_cast<Form*>(openConsole(model, stopTimer));
+}
+
+// The exchange's message for a scanner that does not answer.
+extern const QString kNotResponding;
 
 
 } // namespace testing

@@ -20,14 +20,6 @@ using namespace testing;
 
 namespace {
 
-Form6* visibleNotice()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<Form6*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
-}
-
 Form2* bc245Console()
 {
     return qobject_cast<Form2*>(Module1::Form2());

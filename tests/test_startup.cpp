@@ -15,16 +15,6 @@
 
 using namespace testing;
 
-namespace {
-Form6* visibleNotice()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<Form6*>(w); f && f->isVisible())
-            return f;
-    return nullptr;
-}
-} // namespace
-
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:

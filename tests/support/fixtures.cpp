@@ -1,6 +1,7 @@
 #include "fixtures.h"
 
 #include "link/consolewindow.h"
+#include "link/form6.h"
 #include "link/module1.h"
 
 #include <QApplication>
@@ -112,6 +113,14 @@ void resetProgram()
 const QString kNotResponding = QStringLiteral(
     "Your scanner is not responding. Please check your connections and verify that you have selected the correct "
     "COM port, and that the scanner is in Remote mode.");
+
+Form6* visibleNotice()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form6*>(w); f && f->isVisible())
+            return f;
+    return nullptr;
+}
 
 ConsoleWindow* openConsole(const QString& model, bool stopTimer)
 {

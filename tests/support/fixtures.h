@@ -13,6 +13,8 @@
 #include <deque>
 #include <memory>
 
+class Form6;
+
 namespace testing {
 
 // Answers message boxes and records what was asked. Answers queued with
@@ -66,6 +68,9 @@ Form* openConsole(const QString& model, bool stopTimer = true)
 {
     return qobject_cast<Form*>(openConsole(model, stopTimer));
 }
+
+// The swap notice while it is shown, or null.
+Form6* visibleNotice();
 
 // The exchange's message for a scanner that does not answer.
 extern const QString kNotResponding;

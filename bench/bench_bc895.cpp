@@ -3,9 +3,9 @@
 // besides its exchanges, and the start-up's grid layout.
 #include "bench.h"
 
-#include "console_bc895xlt/flexgrid.h"
+#include "widgets/flexgrid.h"
 #include "console_bc895xlt/form4.h"
-#include "console_bc895xlt/gridlayout.h"
+#include "console/gridlayout.h"
 #include "link/module1.h"
 #include "link/prompt.h"
 

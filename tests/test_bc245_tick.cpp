@@ -7,7 +7,7 @@
 #include "console_bc245xlt/form2.h"
 #include "console_bc245xlt/frontpanel.h"
 #include "consoles.h"
-#include "console_bc895xlt/flexgrid.h"
+#include "widgets/flexgrid.h"
 #include "link/module1.h"
 
 #include <QCheckBox>

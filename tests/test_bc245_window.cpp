@@ -7,8 +7,8 @@
 #include "console_bc245xlt/form2.h"
 #include "console_bc245xlt/frontpanel.h"
 #include "consoles.h"
-#include "console_bc895xlt/combobox.h"
-#include "console_bc895xlt/flexgrid.h"
+#include "widgets/combobox.h"
+#include "widgets/flexgrid.h"
 #include "link/module1.h"
 #include "link/settings.h"
 

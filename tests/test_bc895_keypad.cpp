@@ -4,7 +4,7 @@
 #include "test_bc895_fixture.h"
 #include "support/testmain.h"
 
-#include "console_bc895xlt/panellabel.h"
+#include "widgets/panellabel.h"
 
 #include <QCheckBox>
 

@@ -4,8 +4,8 @@
 #include "test_bc895_fixture.h"
 #include "support/testmain.h"
 
-#include "console_bc895xlt/combobox.h"
-#include "console_bc895xlt/panellabel.h"
+#include "widgets/combobox.h"
+#include "widgets/panellabel.h"
 #include "link/settings.h"
 
 #include <QCheckBox>

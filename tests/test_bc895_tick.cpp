@@ -4,7 +4,7 @@
 #include "test_bc895_fixture.h"
 #include "support/testmain.h"
 
-#include "console_bc895xlt/flexgrid.h"
+#include "widgets/flexgrid.h"
 #include "link/settings.h"
 #include "link/textrules.h"
 

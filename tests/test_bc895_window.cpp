@@ -3,9 +3,9 @@
 #include "test_bc895_fixture.h"
 #include "support/testmain.h"
 
-#include "console_bc895xlt/combobox.h"
-#include "console_bc895xlt/flexgrid.h"
-#include "console_bc895xlt/panellabel.h"
+#include "widgets/combobox.h"
+#include "widgets/flexgrid.h"
+#include "widgets/panellabel.h"
 #include "link/form6.h"
 #include "link/settings.h"
 

@@ -2,10 +2,10 @@
 // both consoles share.
 #include "support/testmain.h"
 
-#include "console_bc895xlt/channeldisplay.h"
-#include "console_bc895xlt/flexgrid.h"
-#include "console_bc895xlt/gridlayout.h"
-#include "console_bc895xlt/searchhits.h"
+#include "console/channeldisplay.h"
+#include "widgets/flexgrid.h"
+#include "console/gridlayout.h"
+#include "console/searchhits.h"
 #include "link/module1.h"
 
 #include <QListWidget>

@@ -33,10 +33,7 @@ public:
     QLabel* Display;       // behind the whole display; its back colour is the light
     QLabel* lighton;       // hidden: the lit colour
     QLabel* lightoff;      // hidden: the unlit colour
-    QLabel* Frequency;
-    QLabel* Channel;
     QLabel* Alpha;
-    QLabel* mode;          // hidden: the last mode code
     QLabel* TrunkType;
     std::array<QLabel*, 11> Bank;      // "1" to "10", and "BANK" at 10
     std::array<QLabel*, 10> Bankltr;   // the bar under each bank number
@@ -85,11 +82,9 @@ public:
     // --- tabs -------------------------------------------------------------------
     QTabWidget* SSTab1;
     // "Station Program"
-    MSFlexGrid* MSFlexGrid1;
     ComboBox* Combo3;
     QLabel* Label45;
     // "Trunked Data"
-    MSFlexGrid* MSFlexGrid2;
     ComboBox* Combo4;
     ComboBox* Combo2;
     QLabel* Label47;

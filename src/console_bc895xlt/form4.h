@@ -36,10 +36,7 @@ public:
 
     // --- display -----------------------------------------------------------
     PanelLabel* Label1;          // the display's background; double-click: colour
-    QLabel* Frequency;
-    QLabel* Channel;
     QLabel* Alpha;
-    QLabel* mode;                // hidden: the scanner's raw mode code
     QLabel* Bank;
     std::array<QLabel*, 10> Bankltr;
     QLabel* Sig;
@@ -73,11 +70,9 @@ public:
     // --- tabs ----------------------------------------------------------------
     QTabWidget* SSTab1;
     // "Station Program"
-    MSFlexGrid* MSFlexGrid1;
     ComboBox* Combo3;
     QLabel* Label10;
     // "Trunked Data"
-    MSFlexGrid* MSFlexGrid2;
     ComboBox* Combo1;
     ComboBox* Combo2;
     QLabel* Label6;

@@ -8,6 +8,9 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class MSFlexGrid;
+class QLabel;
+
 class ConsoleWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -19,6 +22,15 @@ public:
 
     MSComm MSComm1;
     QTimer Scantimer;   // the polling timer: 25 ms, stopped until the load starts it
+
+    // The controls every console has and the dialogs use: the display's
+    // frequency and channel (progress of a transfer), the hidden mode code,
+    // and the two memory grids. Each console makes them in its window.
+    QLabel* Frequency = nullptr;
+    QLabel* Channel = nullptr;
+    QLabel* mode = nullptr;
+    MSFlexGrid* MSFlexGrid1 = nullptr;   // channels
+    MSFlexGrid* MSFlexGrid2 = nullptr;   // talkgroup IDs
 
     // Loads the window (its load runs in full) and shows it.
     void Show();

@@ -1,14 +1,17 @@
 # make run   — install what is missing, build, start the simulator (or use PORT=/dev/...) and open Kelmora
 # make test  — the same set-up, then the whole suite through CTest, headless, with sanitizers
 # make build — build the program only
+# make fuzz  — build the libFuzzer targets with clang and run each for FUZZ_SECONDS
 
 BUILD      ?= build
 TESTBUILD  ?= build-test
 SIM        ?= bc245
 PORT       ?=
+FUZZBUILD  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test deps bench clean
+.PHONY: all build run test deps bench fuzz clean
 
 all: build
 
@@ -34,5 +37,8 @@ test: deps
 bench: build
 	@$(BUILD)/bench/kelmora-bench
 
+fuzz: deps
+	@scripts/run-fuzz "$(FUZZBUILD)" "$(FUZZ_SECONDS)"
+
 clean:
-	rm -rf $(BUILD) $(TESTBUILD)
+	rm -rf $(BUILD) $(TESTBUILD) $(FUZZBUILD)

@@ -15,6 +15,7 @@
 #include <optional>
 
 class ComboBox;
+class QAction;
 class MSFlexGrid;
 class PanelLabel;
 class QCheckBox;
@@ -119,11 +120,28 @@ public:
         QString FileName;
     } Dlg1;
 
+    // --- menus ------------------------------------------------------------------
     QMenu* mnuFile;
+    QAction* mnuNew;
+    QAction* mnuOpenConv;
+    QAction* mnuSaveConv;
+    QAction* mnuImport;
+    QAction* mnuExport;
+    QAction* mnuExit;
     QMenu* mnuConv;
+    QAction* mnuUpload;
+    QAction* mnuDownload;
+    QAction* mnuReset;
     QMenu* mnuTrunked;
+    QAction* mnuUploadTrunk;
+    QAction* mnuOwnloadTrunk;
     QMenu* mnuView;
+    QAction* mnuQV;
     QMenu* mnuHelp;
+    QAction* mnuContents;
+    QAction* mnuSearch;
+    QAction* mnuAbout;
+    QMenu* mnuSearchList;   // pop-up of the saved-search list
 
     // The display colour as the settings keep it: red + 256 x green + 65536 x blue.
     long BackColor() const;

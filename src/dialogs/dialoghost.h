@@ -1,0 +1,26 @@
+// How the consoles' menus show their dialogs: each dialog exists at most
+// once (an open one is brought forward instead of opened twice); beside the
+// BC895XLT console it is modeless, so the console stays usable; over the
+// BC245XLT console it is modal, so the console takes no input until the
+// dialog closes while the console's timers keep running. Showing never blocks
+// the caller: a test drives the dialog like any other window.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class ConsoleWindow;
+class QWidget;
+
+namespace DialogHost {
+
+// The open (visible) top-level window named `name`, or null.
+QWidget* Find(const QString& name);
+
+// Shows the dialog named `name` for `console`: an open one is raised and
+// returned; otherwise `make(parent)` builds it (the console is its parent, so
+// it never outlives the console), it is given the console's modality and
+// deleted when closed, and shown.
+QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make);
+
+} // namespace DialogHost

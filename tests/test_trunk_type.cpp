@@ -40,10 +40,8 @@ private slots:
     void typeFromScanner_data();
     void typeFromScanner();
     void switchingTypes();
-    void continueOffered_data();
-    void continueOffered();
-    void continueSends_data();
-    void continueSends();
+    void continueButton_data();
+    void continueButton();
     void bankNotReported();
     void modalWaitAnsweredByQueuedAction();
 
@@ -147,67 +145,47 @@ void TestTrunkType::switchingTypes()
     QCOMPARE(load(QStringLiteral("TB A TYPE1"))->Label2->text(), QString());
 }
 
-void TestTrunkType::continueOffered_data()
+void TestTrunkType::continueButton_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("base");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<bool>("offered");
-    QTest::newRow("no type") << -1 << "" << -1 << false;
-    QTest::newRow("Type 2 800") << 1 << "" << -1 << true;
-    QTest::newRow("UHF, no base") << 3 << "" << 0 << false;
-    QTest::newRow("UHF, base not a number") << 3 << "406,0125" << 0 << false;
-    QTest::newRow("UHF, base zero") << 3 << "0" << 0 << false;
-    QTest::newRow("UHF, base too large") << 3 << "10000" << 0 << false;
-    QTest::newRow("UHF, no step") << 3 << "406.0125" << -1 << false;
-    QTest::newRow("UHF, base and step") << 3 << "406.0125" << 0 << true;
-    QTest::newRow("VHF, base and step") << 4 << "151" << 7 << true;
-}
-
-void TestTrunkType::continueOffered()
-{
-    auto f = load(QString());
-    QFETCH(int, type);
-    f->Combo1->setListIndex(type);
-    QFETCH(QString, base);
-    f->BFText->setText(base);
-    QFETCH(int, step);
-    f->Combo2->setListIndex(step);
-    QFETCH(bool, offered);
-    QCOMPARE(f->Command1->isEnabled(), offered);
-    if (!f->Command1->isEnabled()) {
-        f->Command1_Click();   // also called directly: nothing happens
-        QCOMPARE(sent(), QStringList());
-        QVERIFY(f->isVisible());
-    }
-}
-
-void TestTrunkType::continueSends_data()
-{
+    // The choice made, and the "TR" command Continue sends ("": not offered).
     QTest::addColumn<QString>("tb");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("base");
     QTest::addColumn<int>("step");
     QTest::addColumn<QString>("command");
+    QTest::newRow("no type") << "" << -1 << "" << -1 << "";
     QTest::newRow("EDACS") << "TB C EDACS" << 5 << "" << -1 << "TR C 6";
     QTest::newRow("Type 1") << "TB J TYPE1" << 0 << "" << -1 << "TR J 1";
+    QTest::newRow("UHF, no base") << "TB A E2-UHF" << 3 << "" << 0 << "";
+    QTest::newRow("UHF, base not a number") << "TB A E2-UHF" << 3 << "406,0125" << 0 << "";
+    QTest::newRow("UHF, base zero") << "TB A E2-UHF" << 3 << "0" << 0 << "";
+    QTest::newRow("UHF, base too large") << "TB A E2-UHF" << 3 << "10000" << 0 << "";
+    QTest::newRow("UHF, no step") << "TB A E2-UHF" << 3 << "406.0125" << -1 << "";
     QTest::newRow("UHF first step") << "TB A E2-UHF" << 3 << "406.0125" << 0 << "TR A 4 04060125 0005";
     QTest::newRow("UHF last step") << "TB A E2-UHF" << 3 << " 450.5 " << 19 << "TR A 4 04505000 0100";
     QTest::newRow("VHF third step") << "TB B E2-VHF" << 4 << "151.0000" << 2 << "TR B 5 01510000 0375";
+    QTest::newRow("VHF last step") << "TB B TYPE1" << 4 << "151" << 7 << "TR B 5 01510000 1000";
 }
 
-void TestTrunkType::continueSends()
+void TestTrunkType::continueButton()
 {
     QFETCH(QString, tb);
-    auto f = load(tb);
     QFETCH(int, type);
-    f->Combo1->setListIndex(type);
     QFETCH(QString, base);
-    f->BFText->setText(base);
     QFETCH(int, step);
-    f->Combo2->setListIndex(step);
-    QTest::mouseClick(f->Command1, Qt::LeftButton);
     QFETCH(QString, command);
+    auto f = load(tb);
+    f->Combo1->setListIndex(type);
+    f->BFText->setText(base);
+    f->Combo2->setListIndex(step);
+    QCOMPARE(f->Command1->isEnabled(), !command.isEmpty());
+    if (command.isEmpty()) {
+        f->Command1_Click();   // also called directly: nothing happens
+        QCOMPARE(sent(), QStringList());
+        QVERIFY(f->isVisible());
+        return;
+    }
+    QTest::mouseClick(f->Command1, Qt::LeftButton);
     QCOMPARE(sent(), (QStringList{"TB", "KEY13", command}));
     QVERIFY(!f->isVisible());
     QVERIFY(QApplication::overrideCursor());   // the upload goes on

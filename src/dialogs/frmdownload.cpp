@@ -75,9 +75,5 @@ frmDownload::frmDownload(QWidget* parent)
 
 void frmDownload::Command1_Click()
 {
-    // The window may be destroyed during the run (with its console): only
-    // the guard is used afterwards.
-    QPointer<frmDownload> self(this);
-    if (download(this) && self)
-        self->close();
+    RunTransfer(download);
 }

@@ -89,9 +89,5 @@ frmUpload::frmUpload(QWidget* parent)
 
 void frmUpload::Command1_Click()
 {
-    // The window may be destroyed during the run (with its console): only
-    // the guard is used afterwards.
-    QPointer<frmUpload> self(this);
-    if (upload(this) && self)
-        self->close();
+    RunTransfer(upload);
 }

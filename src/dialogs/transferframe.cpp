@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,6 +102,15 @@ void TransferFrame::UpdateActions()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* frame = qobject_cast<TransferFrame*>(w))
             frame->Command1->setEnabled(!Module1::TransferRunning());
+}
+
+void TransferFrame::RunTransfer(bool (*transfer)(TransferFrame* dialog))
+{
+    // The window may be destroyed during the run (with its console): only
+    // the guard is used afterwards.
+    QPointer<TransferFrame> self(this);
+    if (transfer(this) && self)
+        self->close();
 }
 
 void TransferFrame::closeEvent(QCloseEvent* event)

@@ -48,6 +48,9 @@ public:
     static void UpdateActions();
 
 protected:
+    // Runs the dialog's transfer (false: it could not start) and closes the
+    // window once it has run.
+    void RunTransfer(bool (*transfer)(TransferFrame* dialog));
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -38,6 +38,7 @@ bool download(TransferFrame* dialog)
         run.send(QStringLiteral("KEY01"));
     run.begin(QStringLiteral("Downloading..."));
     run.yield();
+    Module1::TrunkBankSelected = false;   // also when the run stops before its banks
     for (int bank = 0; bank < 10 && run.ok(); ++bank) {
         Module1::TrunkBankSelected = false;
         if (!run.bankTicked(bank))

@@ -78,6 +78,10 @@ bool TransferRun::yield()
     if (!ok())
         return false;
     Module1::DoEvents();
+    // No tick between the run's exchanges, even when the user reconnected
+    // meanwhile (which starts the polling): it starts again at the end.
+    if (consoleOpen())
+        console_->Scantimer.stop();
     return ok();
 }
 

@@ -62,16 +62,6 @@ Bc245Channel* current(Bc245State& s)
     return s.channel >= 1 && s.channel <= 300 ? &s.channels[size_t(s.channel - 1)] : nullptr;
 }
 
-std::string channelRecord(const Bc245State& s)
-{
-    const Bc245Channel& c = s.channels[size_t(s.channel - 1)];
-    auto flag = [](bool on) { return on ? 'N' : 'F'; };
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "C%03d F%08d T%c D%c L%c AF RF N%02d", s.channel, c.frequency,
-                  flag(c.trunked), flag(c.delay), flag(c.lockout), c.tone);
-    return buf;
-}
-
 // "146.52" keyed on the scanner, in 100 Hz units.
 std::optional<int> keyedFrequency(const std::string& keyed)
 {
@@ -275,6 +265,8 @@ std::string bc245Reply(ScannerState& state, const std::string& command)
     Bc245State& s = state.bc245;
     const std::string& mode = state.mode;
 
+    if (std::optional<std::string> r = channelMemoryReply(state, command))
+        return *r;
     if (command == "SI")
         return state.identity;
     if (command == "MD")
@@ -301,7 +293,7 @@ std::string bc245Reply(ScannerState& state, const std::string& command)
         return s.signal ? "+" : "-";
 
     if (command == "MA")
-        return channelMode(mode) && current(s) ? channelRecord(s) : "NG";
+        return channelMode(mode) && current(s) ? channelRecord(state, s.channel) : "NG";
     if (command == "WI") {
         const int f = channelMode(mode) && current(s) ? current(s)->frequency : s.searchFrequency;
         return "W000 F" + digits(f, 8);

@@ -13,6 +13,7 @@ struct Bc245Channel {
     bool trunked = false;
     bool delay = false;
     bool lockout = false;
+    bool line = false;   // the flag set by "ARN"/"ARF"
     int tone = 0;   // CTCSS tone code 0..38
 };
 

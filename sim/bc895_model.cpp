@@ -52,15 +52,6 @@ Bc895Channel& current(Bc895State& s)
     return s.channels[std::clamp(s.channel, 1, 300) - 1];
 }
 
-std::string channelRecord(const Bc895State& s, int n)
-{
-    const Bc895Channel& c = s.channels[n - 1];
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "C%03d F%s T%c D%c L%c AF R%c N%02d", n, digits8(c.frequency).c_str(),
-                  c.trunk ? 'N' : 'F', c.delay ? 'N' : 'F', c.lockout ? 'N' : 'F', c.line ? 'N' : 'F', c.tone);
-    return buf;
-}
-
 // The letters of `banks` with `letter` switched on or off, kept in order A to J.
 std::string toggledBank(const std::string& banks, char letter)
 {
@@ -182,6 +173,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
     Bc895State& s = state.bc895;
     const std::string& c = command;
 
+    if (std::optional<std::string> r = channelMemoryReply(state, c))
+        return *r;
     // This model has no identity command; the program tells the models apart by this "ERR".
     if (c == "SI")
         return "ERR";
@@ -201,25 +194,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
     if (c == "MA") {
         // While scanning, a channel is on display only while it is received.
         if (state.mode == "MD01" || state.mode == "MD13" || (state.mode == "MD00" && s.squelchOpen))
-            return channelRecord(s, std::clamp(s.channel, 1, 300));
+            return channelRecord(state, std::clamp(s.channel, 1, 300));
         return "NG";
-    }
-    if ((c.rfind("MA", 0) == 0 || c.rfind("PM", 0) == 0) && c.size() >= 5 && allDigits(c.substr(2, 3))) {
-        const int n = std::atoi(c.substr(2, 3).c_str());
-        if (n < 1 || n > 300)
-            return "NG";
-        if (c[0] == 'M') {
-            s.channel = n;
-            state.mode = "MD01";
-            return "OK";
-        }
-        if (c.size() == 5)
-            return channelRecord(s, n);
-        if (c.size() == 14 && c[5] == ' ' && allDigits(c.substr(6))) {
-            s.channels[n - 1].frequency = std::atol(c.substr(6).c_str());
-            return "OK";
-        }
-        return "ERR";
     }
     if (c.rfind("PC ", 0) == 0 && c.size() == 4 && c[3] >= 'A' && c[3] <= 'J') {
         char buf[16];
@@ -263,9 +239,6 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
         const std::string what = c.substr(0, 2);
         if (what == "CT") s.ctcss = on;
         else if (what == "PR") s.priority = on;
-        else if (what == "LO") current(s).lockout = on;
-        else if (what == "DL") current(s).delay = on;
-        else if (what == "AR") current(s).line = on;
         else return "ERR";
         return "OK";
     }

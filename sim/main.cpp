@@ -1,9 +1,11 @@
 // kelmora-sim: a simulated scanner on a pseudo-terminal, to run the program without hardware.
 //
-//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N]
+//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE]
 //
 // Prints the device path as the first line of stdout, then takes control lines on stdin:
-//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N    baud N    hangup    quit
+//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N    baud N    memory FILE
+//   hangup    quit
+// A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"
 
 #include <cerrno>
@@ -30,7 +32,7 @@ void onSignal(int)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N]\n");
+    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE]\n");
     return 2;
 }
 
@@ -69,6 +71,16 @@ bool writePathFile(const std::string& file, const std::string& path)
     return std::rename(tmp.c_str(), file.c_str()) == 0;
 }
 
+bool loadMemory(sim::ScannerSim& s, const std::string& file)
+{
+    std::string error;
+    bool ok = false;
+    s.update([&](sim::ScannerState& state) { ok = sim::loadMemoryFile(state, file, &error); });
+    if (!ok)
+        std::fprintf(stderr, "kelmora-sim: memory not loaded: %s\n", error.c_str());
+    return ok;
+}
+
 enum class Next { Go, Quit };
 
 Next control(sim::ScannerSim& s, const std::string& line)
@@ -99,6 +111,8 @@ Next control(sim::ScannerSim& s, const std::string& line)
         sim::Faults f = s.faults();
         f.silentFrom = n == 0 ? 0 : int(s.commands().size()) + n;
         s.setFaults(f);
+    } else if (word == "memory" && !arg.empty()) {
+        loadMemory(s, arg);
     } else if (word == "baud" && parseInt(arg, n)) {
         sim::Faults f = s.faults();
         f.baud = n;
@@ -116,6 +130,7 @@ int main(int argc, char** argv)
     sim::Model model = sim::Model::BC245;
     bool haveModel = false;
     std::string pathFile;
+    std::string memoryFile;
     int baud = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -126,6 +141,8 @@ int main(int argc, char** argv)
             haveModel = true;
         else if (a == "--path-file")
             pathFile = v;
+        else if (a == "--memory")
+            memoryFile = v;
         else if (!(a == "--baud" && parseInt(v, baud)))
             return usage();
     }
@@ -149,6 +166,8 @@ int main(int argc, char** argv)
         f.baud = baud;
         s.setFaults(f);
     }
+    if (!memoryFile.empty() && !loadMemory(s, memoryFile))
+        return 1;
     if (!s.start()) {
         std::fprintf(stderr, "kelmora-sim: cannot open a pseudo-terminal\n");
         return 1;

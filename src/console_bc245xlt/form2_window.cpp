@@ -2,6 +2,7 @@
 // display and keys on the left, the tabs on the right, the menus above.
 #include "form2.h"
 
+#include "dialogs/conventionalmenu.h"
 #include "combobox.h"
 #include "flexgrid.h"
 #include "frontpanel.h"
@@ -523,4 +524,5 @@ void Form2::connectProcedures()
         connect(k, &PanelKey::Click, this, proc);
 
     connect(mnuExit, &QAction::triggered, this, &Form2::mnuExit_Click);
+    ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
 }

@@ -2,6 +2,7 @@
 // scanner's front panel (display, keypad, tuning knob) above the four tabs.
 #include "form4.h"
 
+#include "dialogs/conventionalmenu.h"
 #include "combobox.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
@@ -416,4 +417,5 @@ void Form4::connectProcedures()
     connect(Check6, &QCheckBox::toggled, this, &Form4::Check6_Click);
     connect(chkSkip, &QCheckBox::toggled, this, &Form4::chkSkip_Click);
     connect(chkKeyBeep, &QCheckBox::toggled, this, &Form4::chkKeyBeep_Click);
+    ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
 }

@@ -38,6 +38,7 @@ double SearchUpper = 0;
 QString SearchName;
 
 namespace {
+bool transferRunning = false;
 QPointer<ConsoleWindow> form4;
 QPointer<ConsoleWindow> form2;
 bool ending = false;
@@ -76,6 +77,17 @@ void ResetState()
     SearchUpper = 0;
     SearchName.clear();
     ending = false;
+    transferRunning = false;
+}
+
+bool TransferRunning()
+{
+    return transferRunning;
+}
+
+void SetTransferRunning(bool running)
+{
+    transferRunning = running;
 }
 
 ConsoleWindow* Form4() { return form4.data(); }

@@ -47,6 +47,12 @@ extern double SearchLower;
 extern double SearchUpper;
 extern QString SearchName;
 
+// --- transfers ----------------------------------------------------------------
+// True while a transfer dialog moves data between the grids and the scanner:
+// no second transfer starts, and grid edits wait until it has ended.
+bool TransferRunning();
+void SetTransferRunning(bool running);
+
 // Back to the state of a fresh start (tests).
 void ResetState();
 

@@ -1,0 +1,48 @@
+// "Select Trunking System Type": the trunking system type of the BC245XLT
+// bank that the conventional upload is programming, sent with "TR". The
+// upload shows it modal and waits until it closes.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class ComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form3(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;        // the information line
+    ComboBox* Combo1;      // the system type
+    QLabel* BFLabel;
+    QLineEdit* BFText;     // base frequency in MHz
+    QLabel* OSLabel;
+    ComboBox* Combo2;      // offset step
+    QPushButton* Command1; // "Continue"
+
+    void Form_Load();
+    void Combo1_Click();
+    void Command1_Click();
+
+    // Loads and shows the window modal over `owner`, and returns once it has
+    // closed, however it closed. Window events run meanwhile (a local event
+    // loop), so a test answers it through ShownHook or a queued action.
+    static void ShowModal(QWidget* owner);
+    // Called with the window just shown (tests).
+    static std::function<void(Form3*)> ShownHook;
+
+signals:
+    void Unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Continue is offered only for a command the scanner can take.
+    void updateContinue();
+};

@@ -1,0 +1,63 @@
+// One run of a transfer dialog on the active console: it claims the one
+// transfer that may run at a time, switches the console's polling off and
+// the hourglass on, writes the progress into the console's display, and
+// ends in order (pointer, polling, claim) however the run ends.
+//
+// The run yields to window events between its exchanges, so the console or
+// the dialog may close meanwhile, and the scanner may stop answering. It
+// therefore reaches both only through guarded pointers, and stops, after the
+// exchange under way, at the first of: the console closed or no longer the
+// active one, the dialog closed, the link lost (a reply timed out: the
+// exchange has closed the port).
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class ConsoleWindow;
+class TransferFrame;
+
+namespace MousePointer {
+// The screen's pointer: the hourglass, or the normal pointer again.
+void SetHourglass(bool on);
+} // namespace MousePointer
+
+class TransferRun {
+public:
+    // Claims the transfer for `dialog` on the active console; nothing is
+    // claimed (claimed() false) when no console is open or another
+    // transfer runs.
+    explicit TransferRun(TransferFrame* dialog);
+    ~TransferRun();
+    TransferRun(const TransferRun&) = delete;
+    TransferRun& operator=(const TransferRun&) = delete;
+
+    bool claimed() const { return claimed_; }
+    // The run may go on.
+    bool ok() const;
+    // The console while it is open (null once it has closed).
+    ConsoleWindow* console() const;
+
+    // Hourglass, polling off, `progress` in the console's frequency display.
+    void begin(const QString& progress);
+    // The channel under way in the console's channel display.
+    void showChannel(int channel);
+    // Lets pending window events run once; false when the run must stop.
+    bool yield();
+    // One exchange, while the run may go on; "" (and nothing sent) after it stopped.
+    QString send(const QString& command);
+    void sendAll(const QStringList& commands);
+    // Entry `bank` of the dialog's bank list is ticked.
+    bool bankTicked(int bank) const;
+    // Normal pointer, the console's polling on again (while it is open), the
+    // claim given back. Runs at the latest when the run is destroyed.
+    void finish();
+
+private:
+    bool consoleOpen() const;
+
+    QPointer<TransferFrame> dialog_;
+    QPointer<ConsoleWindow> console_;
+    bool claimed_ = false;
+    bool finished_ = false;
+};

@@ -1,0 +1,517 @@
+// The conventional download and upload, driven from the consoles' menus
+// against the simulated scanner of either model: the commands the scanner
+// receives, what the channel grid and the scanner's memory hold afterwards,
+// the replies the download refuses, a scanner that stops answering, a
+// console or dialog closed during a run, and one transfer at a time.
+#include "test_transfer_fixture.h"
+
+#include "support/testmain.h"
+
+#include "dialogs/form3.h"
+#include "dialogs/frmdownload.h"
+#include "dialogs/frmupload.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace testing;
+
+namespace {
+
+QString three(int ch)
+{
+    return QStringLiteral("%1").arg(ch, 3, 10, QLatin1Char('0'));
+}
+
+QStringList readCommands(int first, int last)
+{
+    QStringList out;
+    for (int ch = first; ch <= last; ++ch)
+        out << QStringLiteral("PM") + three(ch);
+    return out;
+}
+
+const QString kMarker = QStringLiteral("1.0000|?|?|?|?|?");
+
+} // namespace
+
+class TestConventionalTransfer : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dialogs_data();
+    void dialogs();
+    void downloadBanks_data();
+    void downloadBanks();
+    void downloadManualKey_data();
+    void downloadManualKey();
+    void downloadRefusesReplies_data();
+    void downloadRefusesReplies();
+    void uploadSequence_data();
+    void uploadSequence();
+    void roundTrip_data();
+    void roundTrip();
+    void stopsAtTimeout_data();
+    void stopsAtTimeout();
+    void closedDuringRun_data();
+    void closedDuringRun();
+    void oneTransferAtATime();
+
+private:
+    void open(sim::Model model, const QString& memory = QString());
+    // Runs a dialog's action with these banks ticked (-1: none; 10: all).
+    void run(TransferFrame* dialog, const QList<int>& banks);
+    frmDownload* download() { return f_.openFromMenu<frmDownload>("mnuDownload", QStringLiteral("frmDownload")); }
+    frmUpload* upload() { return f_.openFromMenu<frmUpload>("mnuUpload", QStringLiteral("frmUpload")); }
+    QStringList sent() const { return toQt(f_.sim->commands()); }
+    // The state a finished run leaves: pointer, polling, no transfer, window closed.
+    void checkEnded(const QPointer<TransferFrame>& dialog);
+
+    TransferFixture f_;
+    QStringList form3Shown_;
+    QString form3Answer_ = QStringLiteral("continue");
+};
+
+void TestConventionalTransfer::init()
+{
+    form3Shown_.clear();
+    form3Answer_ = QStringLiteral("continue");
+    Form3::ShownHook = [this](Form3* f) {
+        form3Shown_ << f->Label2->text();
+        if (form3Answer_ == QLatin1String("continue"))
+            f->Command1->click();
+        else
+            f->close();
+    };
+}
+
+void TestConventionalTransfer::cleanup()
+{
+    Form3::ShownHook = nullptr;
+    f_.tearDown();
+}
+
+void TestConventionalTransfer::open(sim::Model model, const QString& memory)
+{
+    f_.setUp(model, memory);
+}
+
+void TestConventionalTransfer::run(TransferFrame* dialog, const QList<int>& banks)
+{
+    QVERIFY(dialog);
+    for (int b : banks) {
+        if (b == 10)
+            dialog->Command3->click();
+        else if (b >= 0)
+            dialog->setBankTicked(b, true);
+    }
+    dialog->Command1->click();
+}
+
+void TestConventionalTransfer::checkEnded(const QPointer<TransferFrame>& dialog)
+{
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(f_.console->Scantimer.isActive());
+    f_.console->Scantimer.stop();
+    settle();
+    QVERIFY(!dialog);   // closed itself
+}
+
+void TestConventionalTransfer::dialogs_data()
+{
+    QTest::addColumn<sim::Model>("model");
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("BC895 download") << sim::Model::BC895 << false;
+    QTest::newRow("BC245 upload") << sim::Model::BC245 << true;
+}
+
+void TestConventionalTransfer::dialogs()
+{
+    QFETCH(sim::Model, model);
+    QFETCH(bool, upload);
+    open(model);
+    QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QString(upload ? "Upload Conventional Data" : "Download Conventional Data"));
+    QCOMPARE(d->Label1->text(), QString(upload ? "Select Bank(s) to Upload" : "Select Bank(s) to Download"));
+    QCOMPARE(d->Command1->text(), QString(upload ? "Upload Now" : "Download Now"));
+    QCOMPARE(d->Command2->text(), QStringLiteral("Cancel"));
+    QCOMPARE(d->Command3->text(), QStringLiteral("Select All"));
+    QStringList entries;
+    for (int i = 0; i < d->List1->count(); ++i)
+        entries << d->List1->item(i)->text();
+    QCOMPARE(entries, TransferFrame::BankEntries(BankNaming::Letters));
+    QCOMPARE(entries.first(), QStringLiteral("A (1 to 30)"));
+    QCOMPARE(entries.last(), QStringLiteral("J (271 to 300)"));
+    QCOMPARE(TransferFrame::BankEntries(BankNaming::Numbers).first(), QStringLiteral("1  (1 to 30)"));
+    QCOMPARE(TransferFrame::BankEntries(BankNaming::Numbers).last(), QStringLiteral("10 (271 to 300)"));
+    // Modeless beside the BC895XLT console, modal over the BC245XLT one; one at a time.
+    QCOMPARE(d->windowModality(), model == sim::Model::BC245 ? Qt::WindowModal : Qt::NonModal);
+    QCOMPARE(upload ? static_cast<TransferFrame*>(this->upload()) : download(), d.data());
+
+    for (int i = 0; i < 10; ++i)
+        QVERIFY(!d->BankTicked(i));
+    for (int press = 0; press < 2; ++press) {
+        d->Command3->click();
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(d->BankTicked(i));
+    }
+    d->Command2->click();
+    settle();
+    QVERIFY(!d);
+    QCOMPARE(sent(), QStringList());
+}
+
+void TestConventionalTransfer::downloadBanks_data()
+{
+    QTest::addColumn<sim::Model>("model");
+    QTest::addColumn<QList<int>>("banks");
+    QTest::addColumn<QStringList>("commands");
+    for (sim::Model m : {sim::Model::BC895, sim::Model::BC245}) {
+        const QString name = modelName(m);
+        QTest::addRow("%s banks A and J", qPrintable(name))
+            << m << QList<int>{9, 0} << readCommands(1, 30) + readCommands(271, 300);
+        QTest::addRow("%s whole memory", qPrintable(name)) << m << QList<int>{10} << readCommands(1, 300);
+    }
+}
+
+void TestConventionalTransfer::downloadBanks()
+{
+    QFETCH(sim::Model, model);
+    QFETCH(QList<int>, banks);
+    QFETCH(QStringList, commands);
+    open(model, QStringLiteral("memory_mixed.txt"));
+    MSFlexGrid& grid = *f_.console->MSFlexGrid1;
+    for (int r = 1; r <= 300; ++r)
+        setGridRow(grid, r, kMarker);
+    grid.setTextMatrix(45, ChCol_Alpha, QStringLiteral("Tag kept"));
+    Module1::TrunkBankSelected = true;
+
+    QPointer<TransferFrame> d = download();
+    run(d, banks);
+
+    QCOMPARE(sent(), commands);
+    const sim::ScannerState memory = f_.sim->state();
+    for (int r = 1; r <= 300; ++r) {
+        const bool read = commands.contains(QStringLiteral("PM") + three(r));
+        QCOMPARE(gridRow(grid, r), read ? memoryRow(memory, r) : kMarker);
+    }
+    QCOMPARE(gridRow(grid, 3), QStringLiteral("460.1250|X| | | |"));
+    QCOMPARE(gridRow(grid, 30), QStringLiteral("29.7000| | | |X|250.3"));
+    QCOMPARE(grid.TextMatrix(45, ChCol_Alpha), QStringLiteral("Tag kept"));
+    QCOMPARE(grid.TextMatrix(45, ChCol_Number), QStringLiteral("45"));
+    // The current cell stays on the tone of the last channel read.
+    QCOMPARE(grid.Row(), 300);
+    QCOMPARE(grid.Col(), int(ChCol_Ctcss));
+    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Downloading..."));
+    QCOMPARE(f_.console->Channel->text(), QStringLiteral("300"));
+    QVERIFY(Module1::ScanlistDirty);
+    QVERIFY(!Module1::TrunkBankSelected);
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::downloadManualKey_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("MD07") << "MD07" << QStringList{"KEY01"};
+    QTest::newRow("MD08") << "MD08" << QStringList{"KEY01"};
+    QTest::newRow("md08") << "md08" << QStringList();
+    QTest::newRow("MD01") << "MD01" << QStringList();
+}
+
+void TestConventionalTransfer::downloadManualKey()
+{
+    // No bank ticked: only the manual key leaves the trunk modes.
+    open(sim::Model::BC895);
+    QFETCH(QString, mode);
+    f_.console->mode->setText(mode);
+    Module1::TrunkBankSelected = true;
+    QPointer<TransferFrame> d = download();
+    run(d, {});
+    QFETCH(QStringList, commands);
+    QCOMPARE(sent(), commands);
+    QVERIFY(!Module1::ScanlistDirty);
+    QVERIFY(!Module1::TrunkBankSelected);
+    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Downloading..."));
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::downloadRefusesReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("row");
+    const QString before = QStringLiteral("1.0000|X|X|X|X|67.0");
+    QTest::newRow("empty") << "" << before;
+    QTest::newRow("ERR") << "ERR" << before;
+    QTest::newRow("NG") << "NG" << before;
+    QTest::newRow("short") << "C001 F01465200 TN DN LN AF RN N0" << before;
+    QTest::newRow("other channel") << "C002 F01465200 TF DF LF AF RF N00" << before;
+    QTest::newRow("letter in frequency") << "C001 F014652O0 TF DF LF AF RF N00" << before;
+    QTest::newRow("all on") << "C001 F00295000 TN DN LN AF RN N38" << "29.5000|X|X|X|X|250.3";
+    QTest::newRow("empty channel") << "C001 F00000000 TF DF LF AF RF N00" << "0.0000| | | | |";
+    QTest::newRow("tone 01") << "C001 F01465200 TF DF LF AF RF N01" << "146.5200| | | | |67.0";
+    QTest::newRow("tone 39") << "C001 F01465200 TF DF LF AF RF N39" << "146.5200| | | | |";
+    QTest::newRow("tone 40 kept") << "C001 F01465200 TF DF LF AF RF N40" << "146.5200| | | | |67.0";
+    QTest::newRow("tone 99 kept") << "C001 F01465200 TF DF LF AF RF N99" << "146.5200| | | | |67.0";
+    QTest::newRow("tone text kept") << "C001 F01465200 TF DF LF AF RF Nxx" << "146.5200| | | | |67.0";
+}
+
+void TestConventionalTransfer::downloadRefusesReplies()
+{
+    open(sim::Model::BC245);
+    QFETCH(QString, reply);
+    f_.sim->setReply("PM001", reply.toStdString());
+    setGridRow(*f_.console->MSFlexGrid1, 1, QStringLiteral("1.0000|X|X|X|X|67.0"));
+    QPointer<TransferFrame> d = download();
+    run(d, {0});
+    QCOMPARE(sent(), readCommands(1, 30));
+    QFETCH(QString, row);
+    QCOMPARE(gridRow(*f_.console->MSFlexGrid1, 1), row);
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::uploadSequence_data()
+{
+    QTest::addColumn<sim::Model>("model");
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<QStringList>("rows");       // "channel=cells"
+    QTest::addColumn<QStringList>("channels");   // "channel=commands"; other channels: an empty row's
+    QTest::addColumn<QString>("form3Answer");
+    QTest::addColumn<QStringList>("form3Shown");
+    QTest::addColumn<bool>("bankSelected");
+
+    QTest::newRow("BC895 bank J")
+        << sim::Model::BC895 << 9
+        << QStringList{"271=121.5000|X|X| |X|67.0", "272=|X| | | |", "273=0.0000| | | | |",
+                       "274=162.55|x|x|x|x|67", "275=abc| |X| | |250.3", "276=-5| | | | |"}
+        << QStringList{"271=KEY13H,KEY21 J,KEY04,PM271 01215000,KEY13,MA271,DLN,LOF,ARN,CS01",
+                       "272=KEY13H,KEY21 J,KEY04,KEY13,MA272,DLF,LOF,ARF,CS00",
+                       "273=PM273 00000000,MA273,DLF,LOF,ARF,CS00", "274=PM274 01625500,MA274,DLF,LOF,ARF",
+                       "275=MA275,DLN,LOF,ARF,CS38", "276=MA276,DLF,LOF,ARF,CS00"}
+        << "continue" << QStringList() << false;
+    // The system type is asked once per bank, at its first trunked channel.
+    QTest::newRow("BC245 bank 1")
+        << sim::Model::BC245 << 0 << QStringList{"3=460.1250|X| | | |", "7=856.2375|X| |X| |"}
+        << QStringList{"3=KEY13H,KEY02 1,KEY04,TB,TB,KEY13,TR A 1,KEY13H,KEY02 1,KEY04,PM003 04601250,KEY13,MA003,"
+                       "DLF,LOF,ARF,CS00",
+                       "7=KEY13H,KEY02 1,KEY04,PM007 08562375,KEY13,MA007,DLF,LON,ARF,CS00"}
+        << "continue" << QStringList{"Info: Ch.3 460.1250 "} << false;
+    QTest::newRow("BC245 bank 10")
+        << sim::Model::BC245 << 9 << QStringList{"271=121.5000|X| | | |"}
+        << QStringList{"271=KEY13H,KEY02 10,KEY04,TB,TB,KEY13,TR J 1,KEY13H,KEY02 10,KEY04,PM271 01215000,KEY13,"
+                       "MA271,DLF,LOF,ARF,CS00"}
+        << "continue" << QStringList{"Info: Ch.271 121.5000 "} << true;
+    // Closed by its close box, the type window sends nothing and the upload goes on.
+    QTest::newRow("BC245 type window closed")
+        << sim::Model::BC245 << 0 << QStringList{"3=460.1250|X| | | |", "4=460.2000|X| | | |"}
+        << QStringList{"3=KEY13H,KEY02 1,KEY04,TB,KEY13H,KEY02 1,KEY04,PM003 04601250,KEY13,MA003,DLF,LOF,ARF,CS00",
+                       "4=KEY13H,KEY02 1,KEY04,PM004 04602000,KEY13,MA004,DLF,LOF,ARF,CS00"}
+        << "close" << QStringList{"Info: Ch.3 460.1250 "} << false;
+    QTest::newRow("no bank") << sim::Model::BC895 << -1 << QStringList() << QStringList() << "continue"
+                             << QStringList() << false;
+}
+
+void TestConventionalTransfer::uploadSequence()
+{
+    QFETCH(sim::Model, model);
+    QFETCH(int, bank);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, channels);
+    QFETCH(QString, form3Answer);
+    form3Answer_ = form3Answer;
+    open(model);
+    for (const QString& r : rows)
+        setGridRow(*f_.console->MSFlexGrid1, r.section(QLatin1Char('='), 0, 0).toInt(), r.section(QLatin1Char('='), 1));
+    const QString gridBefore = gridRow(*f_.console->MSFlexGrid1, 3);
+
+    QStringList expected;
+    if (bank >= 0) {
+        for (int ch = 30 * bank + 1; ch <= 30 * bank + 30; ++ch) {
+            const QString own = channels.filter(QRegularExpression(QStringLiteral("^%1=").arg(ch))).value(0);
+            expected << (own.isEmpty() ? QStringList{"MA" + three(ch), "DLF", "LOF", "ARF", "CS00"}
+                                       : own.section(QLatin1Char('='), 1).split(QLatin1Char(',')));
+        }
+    }
+    expected << QStringLiteral("MA001");
+
+    QPointer<TransferFrame> d = upload();
+    run(d, {bank});
+    QCOMPARE(sent(), expected);
+    QFETCH(QStringList, form3Shown);
+    QCOMPARE(form3Shown_, form3Shown);
+    QFETCH(bool, bankSelected);
+    QCOMPARE(Module1::TrunkBankSelected, bankSelected);
+    QCOMPARE(gridRow(*f_.console->MSFlexGrid1, 3), gridBefore);
+    QVERIFY(!Module1::ScanlistDirty);
+    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Uploading..."));
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::roundTrip_data()
+{
+    QTest::addColumn<sim::Model>("model");
+    QTest::addColumn<QStringList>("types");   // the system types sent
+    QTest::newRow("BC895") << sim::Model::BC895 << QStringList();
+    QTest::newRow("BC245") << sim::Model::BC245 << QStringList{"TR A 1", "TR B 1", "TR J 1"};
+}
+
+void TestConventionalTransfer::roundTrip()
+{
+    // The whole memory into the grid, then back into a blank scanner.
+    QFETCH(sim::Model, model);
+    open(model, QStringLiteral("memory_mixed.txt"));
+    const sim::ScannerState original = f_.sim->state();
+    run(download(), {10});
+    f_.console->Scantimer.stop();
+    for (int ch = 1; ch <= 300; ++ch)
+        QCOMPARE(gridRow(*f_.console->MSFlexGrid1, ch), memoryRow(original, ch));
+
+    QVERIFY(loadMemory(*f_.sim, QString()));
+    f_.sim->clearCommands();
+    run(upload(), {10});
+    f_.console->Scantimer.stop();
+    const sim::ScannerState uploaded = f_.sim->state();
+    for (int ch = 1; ch <= 300; ++ch)
+        QCOMPARE(memoryRow(uploaded, ch), memoryRow(original, ch));
+    QFETCH(QStringList, types);
+    QCOMPARE(sent().filter(QRegularExpression(QStringLiteral("^TR "))), types);
+    QCOMPARE(f_.prompts->texts(), QStringList());
+}
+
+void TestConventionalTransfer::stopsAtTimeout_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("silentFrom");
+    QTest::newRow("download") << false << 5;
+    QTest::newRow("upload") << true << 20;
+}
+
+void TestConventionalTransfer::stopsAtTimeout()
+{
+    // The scanner stops answering in the middle of bank A: that exchange is
+    // the last, the rest of the grid (or memory) stays as it was, and the
+    // polling is on again.
+    QFETCH(bool, upload);
+    QFETCH(int, silentFrom);
+    open(sim::Model::BC245, QStringLiteral("memory_mixed.txt"));
+    MSFlexGrid& grid = *f_.console->MSFlexGrid1;
+    for (int r = 1; r <= 60; ++r)
+        setGridRow(grid, r, upload ? QStringLiteral("146.5200| | | | |") : kMarker);
+    const sim::ScannerState before = f_.sim->state();
+    sim::Faults silent;
+    silent.silentFrom = silentFrom;
+    f_.sim->setFaults(silent);
+
+    QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
+    run(d, {0, 1});
+    QCOMPARE(int(f_.sim->commands().size()), silentFrom);
+    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QVERIFY(!f_.console->MSComm1.PortOpen());
+    if (upload) {
+        QCOMPARE(sent().mid(0, 5), (QStringList{"PM001 01465200", "MA001", "DLF", "LOF", "ARF"}));
+        // Channel 4's "MA" went unanswered; what follows never reached the scanner.
+        QCOMPARE(sent().last(), QStringLiteral("MA004"));
+        const sim::ScannerState after = f_.sim->state();
+        for (int ch = 5; ch <= 60; ++ch)
+            QCOMPARE(memoryRow(after, ch), memoryRow(before, ch));
+        QVERIFY(form3Shown_.isEmpty());
+    } else {
+        for (int r = 1; r <= 4; ++r)
+            QCOMPARE(gridRow(grid, r), memoryRow(before, r));
+        for (int r = 5; r <= 60; ++r)
+            QCOMPARE(gridRow(grid, r), kMarker);
+    }
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::closedDuringRun_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("how");
+    for (bool up : {false, true}) {
+        const char* what = up ? "upload" : "download";
+        for (const char* how : {"console closed", "console destroyed", "Cancel", "close box"})
+            QTest::addRow("%s, %s", what, how) << up << QString::fromLatin1(how);
+    }
+}
+
+void TestConventionalTransfer::closedDuringRun()
+{
+    // Whatever closes at a yield, the run ends there: no further command,
+    // nothing used after it was destroyed (the sanitizers watch), the
+    // pointer and the claim given back.
+    QFETCH(bool, upload);
+    QFETCH(QString, how);
+    open(sim::Model::BC895, QStringLiteral("memory_mixed.txt"));
+    f_.prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
+    f_.prompts->answerNext(Prompt::No);    // "Save Changes to Scanlist File?"
+    QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
+    QVERIFY(d);
+    int sentAtClose = -1;
+    AtYield closer(6, [&] {
+        sentAtClose = int(f_.sim->commands().size());
+        if (how == QLatin1String("console closed"))
+            f_.console->close();
+        else if (how == QLatin1String("console destroyed"))
+            delete f_.console.data();
+        else if (how == QLatin1String("Cancel"))
+            d->Command2->click();
+        else
+            d->close();
+    });
+    run(d, {10});
+    QVERIFY(closer.fired());
+    QVERIFY(sentAtClose > 0);
+    QCOMPARE(int(f_.sim->commands().size()), sentAtClose);
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    settle();
+    QVERIFY(!d);
+    if (how.startsWith(QLatin1String("console"))) {
+        QVERIFY(!f_.console);
+    } else {
+        QVERIFY(f_.console);
+        QVERIFY(f_.console->Scantimer.isActive());
+        f_.console->Scantimer.stop();
+    }
+}
+
+void TestConventionalTransfer::oneTransferAtATime()
+{
+    // Beside the modeless BC895XLT console both windows may be open; while
+    // one runs, the other cannot start, and grid edits can ask whether a
+    // transfer runs.
+    open(sim::Model::BC895, QStringLiteral("memory_mixed.txt"));
+    QPointer<frmDownload> down = download();
+    QPointer<frmUpload> up = upload();
+    QVERIFY(down && up);
+    up->setBankTicked(0, true);
+    bool checked = false;
+    AtYield during(3, [&] {
+        QVERIFY(Module1::TransferRunning());
+        QVERIFY(!up->Command1->isEnabled());
+        QVERIFY(!down->Command1->isEnabled() && !down->Command3->isEnabled());
+        const int n = int(f_.sim->commands().size());
+        up->Command1_Click();
+        QCOMPARE(int(f_.sim->commands().size()), n);
+        QVERIFY(up->isVisible());
+        QCOMPARE(download(), down.data());
+        checked = true;
+    });
+    run(down, {1});
+    QVERIFY(checked);
+    QCOMPARE(sent(), readCommands(31, 60));
+    QVERIFY(up && up->Command1->isEnabled());
+    checkEnded(QPointer<TransferFrame>(down.data()));
+}
+
+KELMORA_TEST_MAIN(TestConventionalTransfer)
+#include "test_conventional_transfer.moc"

@@ -48,6 +48,8 @@ private slots:
     void untickingWhileOnStepsAtOnce();
     void untickingTheLastBoxTurnsItOff();
     void refusedTrunkedBankStops();
+    void simulatedTrunkedBankSelection_data();
+    void simulatedTrunkedBankSelection();
 
 private:
     // One step as the timer runs it, on a display that reads "Scanning";
@@ -290,6 +292,34 @@ void TestBc895Multiscan::refusedTrunkedBankStops()
     QVERIFY(form_->Option5->isEnabled());   // the box is still ticked
     QCOMPARE(form_->Timer1.interval(), 1750);
     QCOMPARE(f_.sim->mode(), std::string("MD00"));
+}
+
+void TestBc895Multiscan::simulatedTrunkedBankSelection_data()
+{
+    // Commands in turn, each "command=reply>mode after".
+    QTest::addColumn<QStringList>("exchanges");
+    QTest::newRow("trunked bank C scanned") << QStringList{
+        "KEY13=OK>MD10", "KEY21 C=OK>MD10", "KEY00=OK>MD09", "IS=IS A>MD09", "SB=SB ABCDEFGHIJ>MD09"};
+    QTest::newRow("bank E holds no trunked channel") << QStringList{
+        "KEY13=OK>MD10", "KEY21 E=OK>MD10", "KEY00=OK>MD09", "IS=NG>MD09", "KEY13=OK>MD01", "KEY00=OK>MD00"};
+    QTest::newRow("bank keys toggle banks outside trunking") << QStringList{
+        "KEY21 B=OK>MD00", "SB=SB ACDEFGHIJ>MD00", "IS=IS A>MD00"};
+    QTest::newRow("lists and banks sent back") << QStringList{
+        "IS BD=OK>MD00", "IS=IS BD>MD00", "IS Z=ERR>MD00", "SB ACF=OK>MD00", "SB=SB ACF>MD00"};
+}
+
+void TestBc895Multiscan::simulatedTrunkedBankSelection()
+{
+    QFETCH(QStringList, exchanges);
+    sim::ScannerState state;
+    state.model = sim::Model::BC895;
+    for (const QString& e : exchanges) {
+        const QString command = e.section('=', 0, 0);
+        const QString reply = e.section('=', 1).section('>', 0, 0);
+        const QString mode = e.section('>', 1);
+        QCOMPARE(QString::fromStdString(sim::bc895Reply(state, command.toStdString())), reply);
+        QCOMPARE(QString::fromStdString(state.mode), mode);
+    }
 }
 
 KELMORA_TEST_MAIN(TestBc895Multiscan)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -93,6 +94,30 @@ void CompactView::Form_Load()
     const int top = PixelsFromTwips(GetSetting(section_, QStringLiteral("QVTop"),
                                                TwipsText(home.bottom() + 1 - outer.height(), tpp)), tpp).value_or(0);
     move(BroughtOnScreen(QRect(QPoint(left, top), outer), screens));
+}
+
+QLabel* CompactView::displayLabel(QWidget* parent, const QString& name, const QString& text, int px, const QRect& at,
+                                  Qt::Alignment align, bool mono)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont f(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(px);
+    f.setBold(true);
+    l->setFont(f);
+    l->setGeometry(at);
+    l->setAlignment(align);
+    l->setTextFormat(Qt::PlainText);   // the scanner's texts are shown as they are
+    return l;
+}
+
+QFrame* CompactView::shape(QWidget* parent, const QString& name, const QRect& at, const QString& style)
+{
+    auto* s = new QFrame(parent);
+    s->setObjectName(name);
+    s->setGeometry(at);
+    s->setStyleSheet(style);
+    return s;
 }
 
 void CompactView::copyVisible(QWidget* from, QWidget* to)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class ConsoleWindow;
+class QFrame;
 class QLabel;
 
 class CompactView : public QWidget {
@@ -48,6 +49,12 @@ public:
 protected:
     // inner: the size of the view's own area, without frame and title bar.
     CompactView(ConsoleWindow* console, const QString& section, const QString& caption, const QSize& inner);
+
+    // A label of the copied display: plain text in a bold face of `px` pixels.
+    static QLabel* displayLabel(QWidget* parent, const QString& name, const QString& text, int px, const QRect& at,
+                                Qt::Alignment align = Qt::AlignCenter, bool mono = false);
+    // A shape: a signal bar, a bank bar or a line of the frame decoration.
+    static QFrame* shape(QWidget* parent, const QString& name, const QRect& at, const QString& style);
 
     // The copy's steps, run in the order added.
     void copyVisible(QWidget* from, QWidget* to);

@@ -11,40 +11,6 @@ namespace {
 constexpr QSize kInner(396, 156);
 constexpr QRect kDisplay(12, 12, 372, 132);
 
-QFont displayFont(int px, bool mono = false)
-{
-    QFont f(mono ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(px);
-    f.setBold(true);
-    return f;
-}
-
-template <typename W>
-W* named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text, int px, const QRect& at,
-              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool mono = false)
-{
-    auto* l = named(new QLabel(text, parent), name);
-    l->setFont(displayFont(px, mono));
-    l->setGeometry(at);
-    l->setAlignment(align);
-    l->setTextFormat(Qt::PlainText);
-    return l;
-}
-
-QFrame* shape(QWidget* parent, const QString& name, const QRect& at, const QString& style)
-{
-    auto* s = named(new QFrame(parent), name);
-    s->setGeometry(at);
-    s->setStyleSheet(style);
-    return s;
-}
-
 } // namespace
 
 QuickView::QuickView(Form4* form)
@@ -65,46 +31,49 @@ QuickView::QuickView(Form4* form)
                    QStringLiteral("border: 1px solid #0b0b0b; border-radius: 11px;"));
 
     // The display, in the console's display colour as it is at opening.
-    Label1 = named(new QLabel(this), QStringLiteral("Label1"));
-    Label1->setGeometry(kDisplay);
+    Label1 = displayLabel(this, QStringLiteral("Label1"), QString(), 8, kDisplay);
     Label1->setStyleSheet(form->Label1->styleSheet());
 
     QLabel** annunciators[] = {&Scan, &Search, &Hold, &Priority, &Trunk, &Auto, &Wx, &Delay, &LO, &Alert};
     const char* const names[] = {"Scan", "Search", "Hold", "Priority", "Trunk", "Auto", "Wx", "Delay", "LO", "Alert"};
     const char* const texts[] = {"SCAN", "SEARCH", "HOLD", "PRIORITY", "TRUNK", "AUTO", "WX", "DELAY", "L/O", "ALERT"};
-    const QFontMetrics fm(displayFont(9));
+    QFont annunciatorFont(QStringLiteral("DejaVu Sans"));
+    annunciatorFont.setPixelSize(9);
+    annunciatorFont.setBold(true);
+    const QFontMetrics fm(annunciatorFont);
     int x = 8;
     for (int i = 0; i < 10; ++i) {
         const QString text = QString::fromLatin1(texts[i]);
         const int w = fm.horizontalAdvance(text) + 2;
-        *annunciators[i] = label(Label1, QString::fromLatin1(names[i]), text, 9, QRect(x, 4, w, 14), Qt::AlignCenter);
+        *annunciators[i] = displayLabel(Label1, QString::fromLatin1(names[i]), text, 9, QRect(x, 4, w, 14));
         x += w + 4;
     }
-    Line = label(Label1, QStringLiteral("Line"), QStringLiteral("LINE"), 9, QRect(x, 4, 30, 14), Qt::AlignCenter);
+    Line = displayLabel(Label1, QStringLiteral("Line"), QStringLiteral("LINE"), 9, QRect(x, 4, 30, 14));
     Line->hide();
 
-    Channel = label(Label1, QStringLiteral("Channel"), QStringLiteral("P000"), 16, QRect(8, 26, 76, 28),
-                    Qt::AlignLeft | Qt::AlignVCenter, true);
-    Frequency = label(Label1, QStringLiteral("Frequency"), QStringLiteral("Initializing"), 28, QRect(84, 20, 236, 40),
-                      Qt::AlignRight | Qt::AlignVCenter, true);
-    MHZ = label(Label1, QStringLiteral("MHZ"), QStringLiteral("MHz"), 13, QRect(324, 38, 42, 18));
-    Alpha = label(Label1, QStringLiteral("Alpha"), QString(), 16, QRect(8, 62, 356, 24),
-                  Qt::AlignLeft | Qt::AlignVCenter, true);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    QLabel* const d = Label1;
+    Channel = displayLabel(d, QStringLiteral("Channel"), QStringLiteral("P000"), 16, QRect(8, 26, 76, 28), left, true);
+    Frequency = displayLabel(d, QStringLiteral("Frequency"), QStringLiteral("Initializing"), 28, QRect(84, 20, 236, 40),
+                             Qt::AlignRight | Qt::AlignVCenter, true);
+    MHZ = displayLabel(d, QStringLiteral("MHZ"), QStringLiteral("MHz"), 13, QRect(324, 38, 42, 18), left);
+    Alpha = displayLabel(d, QStringLiteral("Alpha"), QString(), 16, QRect(8, 62, 356, 24), left, true);
 
-    CtcssStat = label(Label1, QStringLiteral("CtcssStat"), QStringLiteral("CTCSS"), 9, QRect(8, 90, 40, 14));
-    CTCSS = label(Label1, QStringLiteral("CTCSS"), QStringLiteral("000.0"), 13, QRect(50, 88, 60, 18));
-    STEP = label(Label1, QStringLiteral("STEP"), QStringLiteral("12.5KHz"), 9, QRect(122, 90, 56, 14));
-    mode = label(Label1, QStringLiteral("mode"), QStringLiteral("FM"), 9, QRect(184, 90, 30, 14));
+    CtcssStat = displayLabel(d, QStringLiteral("CtcssStat"), QStringLiteral("CTCSS"), 9, QRect(8, 90, 40, 14), left);
+    CTCSS = displayLabel(d, QStringLiteral("CTCSS"), QStringLiteral("000.0"), 13, QRect(50, 88, 60, 18), left);
+    STEP = displayLabel(d, QStringLiteral("STEP"), QStringLiteral("12.5KHz"), 9, QRect(122, 90, 56, 14), left);
+    mode = displayLabel(d, QStringLiteral("mode"), QStringLiteral("FM"), 9, QRect(184, 90, 30, 14), left);
 
-    Bank = label(Label1, QStringLiteral("Bank"), QStringLiteral("BANK"), 9, QRect(8, 110, 36, 16));
+    Bank = displayLabel(d, QStringLiteral("Bank"), QStringLiteral("BANK"), 9, QRect(8, 110, 36, 16), left);
     for (int k = 0; k < 10; ++k)
-        Bankltr[size_t(k)] = label(Label1, QStringLiteral("Bankltr(%1)").arg(k), QString(QChar('A' + k)), 13,
-                                   QRect(46 + 16 * k, 106, 15, 22), Qt::AlignCenter);
+        Bankltr[size_t(k)] = displayLabel(d, QStringLiteral("Bankltr(%1)").arg(k), QString(QChar('A' + k)), 13,
+                                          QRect(46 + 16 * k, 106, 15, 22));
 
-    Sig = label(Label1, QStringLiteral("Sig"), QStringLiteral("S"), 13, QRect(236, 106, 14, 22));
+    // The S-meter: the letter S, then five bars rising from left to right.
+    Sig = displayLabel(d, QStringLiteral("Sig"), QStringLiteral("S"), 13, QRect(236, 106, 14, 22), left);
     for (int i = 0; i < 5; ++i) {
         const int h = 6 + 3 * i;
-        Smeter[size_t(i)] = shape(Label1, QStringLiteral("Smeter(%1)").arg(i), QRect(254 + 18 * i, 124 - h, 14, h),
+        Smeter[size_t(i)] = shape(d, QStringLiteral("Smeter(%1)").arg(i), QRect(254 + 18 * i, 124 - h, 14, h),
                                   QStringLiteral("background: #161616;"));
     }
 

@@ -9,13 +9,6 @@
 
 namespace {
 
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 // The product picture: a scanner with its display, keys and antenna.
 QPixmap productPicture()
 {
@@ -45,37 +38,37 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("About Kelmora"));
     setFixedSize(430, 250);
 
-    Image1 = named(new QLabel(this), "Image1");
+    // A label of the box, placed.
+    auto label = [this](const char* name, const QString& text, const QRect& at) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(at);
+        return l;
+    };
+    Image1 = label("Image1", QString(), QRect(18, 18, 72, 96));
     Image1->setPixmap(productPicture());
-    Image1->setGeometry(18, 18, 72, 96);
 
     QFont title(QStringLiteral("DejaVu Serif"));
     title.setPixelSize(34);
     title.setBold(true);
-    Label3 = named(new QLabel(QStringLiteral("Kelmora"), this), "Label3");
+    Label3 = label("Label3", QStringLiteral("Kelmora"), QRect(112, 18, 300, 44));
     Label3->setFont(title);
     Label3->setStyleSheet(QStringLiteral("color: silver;"));
-    Label3->setGeometry(112, 18, 300, 44);
-    Label4 = named(new QLabel(QStringLiteral("Kelmora"), this), "Label4");
+    Label4 = label("Label4", QStringLiteral("Kelmora"), QRect(110, 16, 300, 44));
     Label4->setFont(title);
     Label4->setStyleSheet(QStringLiteral("color: black;"));
-    Label4->setGeometry(110, 16, 300, 44);
 
-    Label2 = named(new QLabel(QStringLiteral("Version: 1.00"), this), "Label2");
-    Label2->setGeometry(112, 64, 300, 20);
-    Label1 = named(new QLabel(QStringLiteral("Computer Control Software for Trunking Scanners"), this), "Label1");
-    Label1->setGeometry(112, 86, 310, 20);
+    Label2 = label("Label2", QStringLiteral("Version: 1.00"), QRect(112, 64, 300, 20));
+    Label1 = label("Label1", QStringLiteral("Computer Control Software for Trunking Scanners"), QRect(112, 86, 310, 20));
 
-    lblScanner = named(new QLabel(this), "lblScanner");
-    lblScanner->setGeometry(112, 124, 300, 20);
-    lblSerial = named(new QLabel(this), "lblSerial");
-    lblSerial->setGeometry(112, 146, 300, 20);
-    lblFirmware = named(new QLabel(this), "lblFirmware");
-    lblFirmware->setGeometry(112, 168, 300, 20);
+    lblScanner = label("lblScanner", QString(), QRect(112, 124, 300, 20));
+    lblSerial = label("lblSerial", QString(), QRect(112, 146, 300, 20));
+    lblFirmware = label("lblFirmware", QString(), QRect(112, 168, 300, 20));
     for (QLabel* l : {lblScanner, lblSerial, lblFirmware})
         l->setTextFormat(Qt::PlainText);   // the scanner's texts are shown as they are
 
-    Command1 = named(new QPushButton(QStringLiteral("OK"), this), "Command1");
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(322, 206, 90, 30);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);

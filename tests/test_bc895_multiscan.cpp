@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -48,6 +49,8 @@ private slots:
     void untickingWhileOnStepsAtOnce();
     void untickingTheLastBoxTurnsItOff();
     void refusedTrunkedBankStops();
+    void consoleGoesDuringTheErrorDisplay_data();
+    void consoleGoesDuringTheErrorDisplay();
     void simulatedTrunkedBankSelection_data();
     void simulatedTrunkedBankSelection();
 
@@ -292,6 +295,47 @@ void TestBc895Multiscan::refusedTrunkedBankStops()
     QVERIFY(form_->Option5->isEnabled());   // the box is still ticked
     QCOMPARE(form_->Timer1.interval(), 1750);
     QCOMPARE(f_.sim->mode(), std::string("MD00"));
+}
+
+void TestBc895Multiscan::consoleGoesDuringTheErrorDisplay_data()
+{
+    QTest::addColumn<bool>("swap");
+    QTest::newRow("the other model answers a tick") << true;
+    QTest::newRow("the user exits") << false;
+}
+
+void TestBc895Multiscan::consoleGoesDuringTheErrorDisplay()
+{
+    // The console is closed, and may be destroyed, while the error shows:
+    // the step touches nothing of it afterwards.
+    QFETCH(bool, swap);
+    tick({14});
+    turnOn();
+    form_->Frequency->setText("Scanning");
+    QPointer<Form4> old = form_;
+    QTimer::singleShot(100, form_, [&] {
+        if (swap) {
+            f_.sim->setModel(sim::Model::BC245);
+            old->runTick();
+        } else {
+            old->mnuExit->setEnabled(true);
+            old->Unload();   // "Exit Kelmora?" answered Yes
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    old->Timer1_Timer();
+    const bool goneAlready = old.isNull();
+    settle();
+    QVERIFY(!Module1::KeyEntry);
+    QVERIFY(old.isNull() || old->isUnloaded());
+    if (swap) {
+        QVERIFY(Module1::Form2());
+        QVERIFY(goneAlready);   // destroyed while the error showed
+    } else {
+        QVERIFY(Module1::ProgramEnding());
+        QVERIFY(clock.elapsed() < 1500);   // the display stops with the program
+    }
 }
 
 void TestBc895Multiscan::simulatedTrunkedBankSelection_data()

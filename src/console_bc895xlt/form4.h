@@ -217,14 +217,19 @@ private:
     // form4_multiscan.cpp
     void connectMultiscan();
     BankCycle Multiscan();
-    void TrunkedBankError();
+    // The step and its error display yield to window events, during which
+    // the console may be closed and destroyed: both return false then, and
+    // nothing of the console may be touched after.
+    bool MultiscanStep();
+    bool TrunkedBankError();
     bool multiscanStepRunning_ = false;
 
     // form4_knob.cpp
     void connectKnob();
     void KnobStep();
-    // Moves the knob picture one position on (+1) or back (-1).
-    void TurnKnobPicture(int direction);
+    // Moves the knob picture one position on (+1) or back (-1); false when
+    // the console was closed while it yielded.
+    bool TurnKnobPicture(int direction);
 
     // form4_views.cpp
     void connectViews();

@@ -7,6 +7,7 @@
 #include "panellabel.h"
 
 #include <QFrame>
+#include <QPointer>
 
 using Module1::SendCommand;
 
@@ -48,14 +49,16 @@ void Form4::KnobStep()
             continue;
         if (Module1::Mode == QLatin1String("MD00"))
             SendCommand(QStringLiteral("KEY01"));   // out of the scan first
-        TurnKnobPicture(t.direction);
+        if (!TurnKnobPicture(t.direction))
+            return;
         SendCommand(QString::fromLatin1(t.key));
     }
 }
 
-void Form4::TurnKnobPicture(int direction)
+bool Form4::TurnKnobPicture(int direction)
 {
     const int n = int(BFO.size());
+    QPointer<Form4> self(this);
     // Forward tries positions 0 to 12, back 12 to 0; the shown one moves on
     // by one, wrapping around. Each position not shown yields once.
     for (int step = 0; step < n; ++step) {
@@ -66,10 +69,11 @@ void Form4::TurnKnobPicture(int direction)
             BFOH[size_t(i)]->hide();
             BFO[size_t(j)]->show();
             BFOH[size_t(j)]->show();
-            return;
+            return true;
         }
         Module1::DoEvents();
-        if (isUnloaded())
-            return;
+        if (!self || isUnloaded())
+            return false;
     }
+    return true;
 }

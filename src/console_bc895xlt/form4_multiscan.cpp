@@ -11,7 +11,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScopedValueRollback>
+#include <QPointer>
 
 using Module1::SendCommand;
 
@@ -44,13 +44,16 @@ void Form4::connectMultiscan()
 
 void Form4::MSBank_Click(int index)
 {
-    const BankCycle cycle = Multiscan();
+    BankCycle cycle = Multiscan();
     cycle.StoreBox(index);
     // Leave the bank just taken out at once rather than at the next step.
     if (!cycle.Ticked(index) && Timer1.isActive()) {
         Frequency->setText(QStringLiteral("Scanning"));
         Alpha->setText(QString());
+        QPointer<Form4> self(this);
         Timer1_Timer();
+        if (!self)
+            return;
     }
     cycle.FollowBoxes();
 }
@@ -69,13 +72,18 @@ void Form4::Option6_Click()
 void Form4::Timer1_Timer()
 {
     // The error display yields for seconds; a step never starts inside another.
-    if (multiscanStepRunning_ || isUnloaded())
+    if (multiscanStepRunning_ || isUnloaded() || !BankCycle::Scanning(Frequency))
         return;
-    QScopedValueRollback<bool> running(multiscanStepRunning_, true);
-    const BankCycle cycle = Multiscan();
-    if (!BankCycle::Scanning(Frequency))
-        return;
+    QPointer<Form4> self(this);
+    multiscanStepRunning_ = true;
+    MultiscanStep();
+    if (self)
+        multiscanStepRunning_ = false;
+}
 
+bool Form4::MultiscanStep()
+{
+    const BankCycle cycle = Multiscan();
     for (int tried = 0; tried < cycle.count(); ++tried) {
         const int p = cycle.Advance();
         if (SendCommand(QStringLiteral("MD")) == QLatin1String("MD09"))
@@ -93,42 +101,45 @@ void Form4::Timer1_Timer()
             Timer1.setInterval(kConventionalDwellMs);
             // The conventional banks were served as one; the trunked banks come next.
             Module1::MultiscanIndex = kConventionalPositions - 1;
-            return;
+            return true;
         }
         if (!cycle.Ticked(p))
             continue;
         SendCommand(QStringLiteral("KEY13"));
         SendCommand(QStringLiteral("KEY21 ") + bankLetter(p));
         SendCommand(QStringLiteral("KEY00"));
-        if (SendCommand(QStringLiteral("IS")) == QLatin1String("NG"))
-            TrunkedBankError();
+        if (SendCommand(QStringLiteral("IS")) == QLatin1String("NG") && !TrunkedBankError())
+            return false;
         Timer1.setInterval(kTrunkedDwellMs);
-        return;
+        return true;
     }
+    return true;
 }
 
-void Form4::TrunkedBankError()
+bool Form4::TrunkedBankError()
 {
     // The scanner cannot scan the trunked bank: say so on the display and stop.
     Prompt::Beep();
     Module1::KeyEntry = true;   // keeps the polling tick off the display meanwhile
-    const auto showFor = [this](const QString& text) {
-        Frequency->setText(text);
+    QPointer<Form4> self(this);
+    const auto showFor = [&self](const QString& text) {
+        self->Frequency->setText(text);
         // Window events run while the text shows; the clock is the timer's
         // monotonic one, so a change of the time of day cannot stretch it.
         QEventLoop wait;
         QTimer::singleShot(kErrorFlashMs, &wait, &QEventLoop::quit);
         wait.exec();
-        return !isUnloaded() && !Module1::ProgramEnding();
+        return self && !self->isUnloaded() && !Module1::ProgramEnding();
     };
     bool alive = true;
     for (int flash = 0; flash < 2 && alive; ++flash)
         alive = showFor(QStringLiteral("Error")) && showFor(QString());
     Module1::KeyEntry = false;
     if (!alive)
-        return;   // the console closed meanwhile
+        return !self.isNull();   // the console is closing: leave it as it is
 
     Option6->setChecked(true);   // clears "On" and stops the timer
     SendCommand(QStringLiteral("KEY13"));
     SendCommand(QStringLiteral("KEY00"));
+    return true;
 }

@@ -52,7 +52,7 @@ void run()
     auto form = std::make_unique<Form4>();
     form->Show();   // polling from here on
 
-    const int rounds = 5, ms = 2000;
+    const int rounds = 7, ms = 2000;
     std::vector<double> without, with, added;
     cpuShare(500);   // settle
     for (int r = 0; r < rounds; ++r) {

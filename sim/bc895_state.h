@@ -43,6 +43,12 @@ struct Bc895State {
     std::string banks = "ABCDEFGHIJ";  // the banks scanned
     std::array<int, 10> priorityChannels {};
     std::string entry;               // digits (and point) keyed so far
+
+    // Trunking: the bank the TRUNK key works on (keyed with a bank key while
+    // trunking) and the talkgroup ID scan lists that are on. A bank can be
+    // scanned trunked only when it holds a channel marked trunked.
+    char trunkBank = 'A';
+    std::string idLists = "A";
 };
 
 } // namespace sim

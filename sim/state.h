@@ -5,6 +5,7 @@
 #include "bc895_state.h"
 #include "channel_memory.h"
 
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -25,5 +26,8 @@ struct ScannerState {
 // that change the scanner can be added here.
 std::string bc895Reply(ScannerState& state, const std::string& command);
 std::string bc245Reply(ScannerState& state, const std::string& command);
+// The BC895XLT's trunked bank selection (TRUNK, a bank key, SCAN) and its ID
+// scan lists ("IS"); nullopt for any other command.
+std::optional<std::string> bc895TrunkReply(ScannerState& state, const std::string& command);
 
 } // namespace sim

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 
+class BankCycle;
 class ComboBox;
 class MSFlexGrid;
 class PanelBody;
@@ -202,6 +203,10 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+    // --- compact view and About box (form2_views.cpp) --------------------------------------
+    void mnuQV_Click();
+    void mnuAbout_Click();
+
     // --- front panel ---------------------------------------------------------------------
     void Label1_Click();
     void Label1_MouseDown(int button);
@@ -262,4 +267,10 @@ private:
     QCheckBox* OptionBox(int k) const;
 
     QString lastFreqFile_;   // the path of the frequency file in the grids
+
+    // form2_speed.cpp
+    BankCycle SpeedEnhancement();
+
+    // form2_views.cpp: the compact view and the About box from the menus.
+    void connectViews();
 };

@@ -2,6 +2,7 @@
 // scanner's on/off settings into their boxes.
 #include "form2.h"
 
+#include "bankcycle.h"
 #include "combobox.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
@@ -61,8 +62,7 @@ void Form2::Form_Load()
     lastFreqFile_ = GetSetting(QStringLiteral("BC245"), QStringLiteral("LastFreqFile"), QString());
 
     // 5. Banks of the speed enhancement.
-    for (int i = 0; i < 10; ++i)
-        SetBoxValue(MSBank[i], GetSetting(QStringLiteral("SpeedE"), QString::number(i), QStringLiteral("0")));
+    SpeedEnhancement().LoadBoxes();
 
     // 6. Key beep.
     SetBoxValue(chkKeyBeep, GetSetting(QStringLiteral("Options"), QStringLiteral("Keybeep"), QStringLiteral("1")));

@@ -94,35 +94,6 @@ void Form2::Option8_Click()
     SaveSetting(QStringLiteral("BC245"), QStringLiteral("TrunkedView"), QStringLiteral("True"));
 }
 
-// --- speed enhancement -----------------------------------------------------------------
-// The boxes keep their setting and the "On" button follows them; the bank
-// steps themselves come with the speed enhancement.
-
-void Form2::MSBank_Click(int index)
-{
-    SaveSetting(QStringLiteral("SpeedE"), QString::number(index),
-                MSBank[size_t(index)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    bool any = false;
-    for (QCheckBox* b : MSBank)
-        any = any || b->isChecked();
-    if (any) {
-        Option5->setEnabled(true);
-    } else {
-        Option6->setChecked(true);
-        Option5->setEnabled(false);
-        Timer2.stop();
-    }
-}
-
-void Form2::Option5_Click() {}
-
-void Form2::Option6_Click()
-{
-    Timer2.stop();
-}
-
-void Form2::Timer2_Timer() {}
-
 // --- caption timer, bank selectors and hit lists ------------------------------------------
 // These come with the menus and with the grid selectors.
 

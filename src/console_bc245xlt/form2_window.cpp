@@ -525,4 +525,5 @@ void Form2::connectProcedures()
 
     connect(mnuExit, &QAction::triggered, this, &Form2::mnuExit_Click);
     ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
+    connectViews();
 }

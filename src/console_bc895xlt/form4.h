@@ -4,7 +4,8 @@
 // form4_window.cpp (controls and layout), form4_load.cpp (start-up and
 // closing), form4_tick.cpp (polling tick), form4_display.cpp (channel and
 // search display), form4_keypad.cpp, form4_options.cpp (link settings and
-// options).
+// options), form4_multiscan.cpp, form4_knob.cpp (tuning knob), form4_views.cpp
+// (compact view and About box).
 #pragma once
 
 #include "consolewindow.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <optional>
 
+class BankCycle;
 class ComboBox;
 class QAction;
 class MSFlexGrid;
@@ -172,6 +174,20 @@ public:
     // second; any other rate has none.
     static std::optional<int> BaudEntry(const QString& rate);
 
+    // --- multiscan (form4_multiscan.cpp) ------------------------------------------
+    void MSBank_Click(int index);
+    void Option5_Click();
+    void Option6_Click();
+    void Timer1_Timer();
+
+    // --- tuning knob (form4_knob.cpp) ------------------------------------------------
+    void Label2_MouseDown(int button);
+    void Label2_MouseUp(int button);
+
+    // --- compact view and About box (form4_views.cpp) -------------------------------
+    void mnuQV_Click();
+    void mnuAbout_Click();
+
 protected:
     void closeDevices() override;
 
@@ -197,6 +213,26 @@ private:
     void NumberKey(const QString& digit);
     void PointKey();
     void ShowLockouts();
+
+    // form4_multiscan.cpp
+    void connectMultiscan();
+    BankCycle Multiscan();
+    // The step and its error display yield to window events, during which
+    // the console may be closed and destroyed: both return false then, and
+    // nothing of the console may be touched after.
+    bool MultiscanStep();
+    bool TrunkedBankError();
+    bool multiscanStepRunning_ = false;
+
+    // form4_knob.cpp
+    void connectKnob();
+    void KnobStep();
+    // Moves the knob picture one position on (+1) or back (-1); false when
+    // the console was closed while it yielded.
+    bool TurnKnobPicture(int direction);
+
+    // form4_views.cpp
+    void connectViews();
 
     QColor backColor_;
 };

@@ -2,6 +2,7 @@
 // what its closing adds to the shared closing.
 #include "form4.h"
 
+#include "bankcycle.h"
 #include "combobox.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
@@ -31,7 +32,8 @@ void Form4::Form_Load()
     if (beep && (*beep == 0 || *beep == 1))
         chkKeyBeep->setChecked(*beep == 1);
 
-    // 5. The multiscan boxes are set here once multiscan is built.
+    // 5. The multiscan boxes; each one ticked enables "On".
+    Multiscan().LoadBoxes();
 
     // 6. Display colour.
     if (const std::optional<double> colour = ToNumber(GetSetting(QStringLiteral("Colors"), QStringLiteral("Backcolor"), QStringLiteral("8454143"))))

@@ -71,7 +71,7 @@ void Form4::Scantimer_Timer()
     RefreshSearchLimits(LLimit, Ulimit);
 
     Dispatch(signal);
-    // The tuning knob's step runs here once the knob is built.
+    KnobStep();
 }
 
 void Form4::ShowSignal(const QString& signalReply)

@@ -418,4 +418,7 @@ void Form4::connectProcedures()
     connect(chkSkip, &QCheckBox::toggled, this, &Form4::chkSkip_Click);
     connect(chkKeyBeep, &QCheckBox::toggled, this, &Form4::chkKeyBeep_Click);
     ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
+    connectMultiscan();
+    connectKnob();
+    connectViews();
 }

@@ -1,0 +1,75 @@
+#include "bankcycle.h"
+
+#include "module1.h"
+#include "settings.h"
+#include "textrules.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+BankCycle::BankCycle(const QString& section, std::span<QCheckBox* const> boxes, QRadioButton* on, QRadioButton* off,
+                     QTimer& timer)
+    : section_(section), boxes_(boxes), on_(on), off_(off), timer_(timer)
+{
+}
+
+bool BankCycle::Ticked(int index) const
+{
+    return index >= 0 && index < count() && boxes_[size_t(index)]->isChecked();
+}
+
+bool BankCycle::AnyTicked() const
+{
+    for (QCheckBox* b : boxes_)
+        if (b->isChecked())
+            return true;
+    return false;
+}
+
+void BankCycle::LoadBoxes() const
+{
+    for (int i = 0; i < count(); ++i) {
+        const std::optional<int> v = ToInteger(GetSetting(section_, QString::number(i), QStringLiteral("0")));
+        if (v && *v >= 0 && *v <= 2)
+            boxes_[size_t(i)]->setChecked(*v > 0);
+    }
+}
+
+void BankCycle::StoreBox(int index) const
+{
+    SaveSetting(section_, QString::number(index), Ticked(index) ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void BankCycle::FollowBoxes() const
+{
+    if (AnyTicked()) {
+        on_->setEnabled(true);
+        return;
+    }
+    // Selecting "Off" clears "On" and runs the Off procedure.
+    off_->setChecked(true);
+    on_->setEnabled(false);
+    timer_.stop();
+}
+
+int BankCycle::Advance() const
+{
+    int& i = Module1::MultiscanIndex;
+    i = (i < 0 || i >= count() - 1) ? 0 : i + 1;
+    return i;
+}
+
+std::optional<int> BankCycle::NextTicked() const
+{
+    for (int tried = 0; tried < count(); ++tried)
+        if (Ticked(Advance()))
+            return Module1::MultiscanIndex;
+    return std::nullopt;
+}
+
+bool BankCycle::Scanning(const QLabel* frequency)
+{
+    return frequency->text() == QLatin1String("Scanning");
+}

@@ -1,0 +1,160 @@
+// BC245XLT speed enhancement: the boxes with their settings and the SCAN key
+// they send, On and Off, and the two-second step that gives the scanner one
+// ticked bank at a time (with TRNK twice while it scans trunked).
+#include "support/fixtures.h"
+#include "support/testmain.h"
+
+#include "console_bc245xlt/form2.h"
+#include "consoles.h"
+#include "link/module1.h"
+#include "link/settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace testing;
+
+class TestBc245Speed : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterConsoles(); }
+    void init();
+    void cleanup();
+
+    void boxesSendScanAndKeepSettings();
+    void onSendsNothing();
+    void stepsGiveOneBankAtATime_data();
+    void stepsGiveOneBankAtATime();
+    void nothingWhileStoppedOnASignal();
+    void positionLeftByTheOtherConsole();
+
+private:
+    QStringList sent() const { return toQt(sim_->commands()); }
+    QStringList step();
+
+    std::unique_ptr<PromptRecorder> prompts_;
+    std::unique_ptr<sim::ScannerSim> sim_;
+    Form2* c_ = nullptr;
+};
+
+void TestBc245Speed::init()
+{
+    resetProgram();
+    setSearchListPresent(true);
+    sim_ = startSim(sim::Model::BC245);
+    QVERIFY(sim_);
+    prompts_ = std::make_unique<PromptRecorder>();
+    c_ = openConsole<Form2>(QStringLiteral("BC245"));
+    QVERIFY(c_);
+    sim_->clearCommands();
+}
+
+void TestBc245Speed::cleanup()
+{
+    prompts_.reset();
+    resetProgram();
+    sim_.reset();
+}
+
+QStringList TestBc245Speed::step()
+{
+    c_->Frequency->setText("Scanning");
+    sim_->clearCommands();
+    c_->Timer2_Timer();
+    return sent();
+}
+
+void TestBc245Speed::boxesSendScanAndKeepSettings()
+{
+    c_->MSBank[4]->click();
+    QCOMPARE(sent(), QStringList{"KEY00"});
+    QCOMPARE(GetSetting("SpeedE", "4", ""), QString("1"));
+    QVERIFY(c_->Option5->isEnabled());
+    QVERIFY(!c_->Timer2.isActive());
+
+    c_->MSBank[9]->click();
+    c_->Option5->click();
+    sim_->clearCommands();
+    // Unticking sends SCAN too, and runs no step (unlike the multiscan).
+    c_->Frequency->setText("Scanning");
+    c_->MSBank[4]->click();
+    QCOMPARE(sent(), QStringList{"KEY00"});
+    QCOMPARE(GetSetting("SpeedE", "4", ""), QString("0"));
+    QVERIFY(c_->Timer2.isActive());
+
+    c_->MSBank[9]->click();
+    QCOMPARE(sent(), (QStringList{"KEY00", "KEY00"}));
+    QVERIFY(!c_->Timer2.isActive());
+    QVERIFY(c_->Option6->isChecked());
+    QVERIFY(!c_->Option5->isEnabled());
+}
+
+void TestBc245Speed::onSendsNothing()
+{
+    c_->MSBank[0]->click();
+    sim_->clearCommands();
+    c_->Option5->click();
+    QVERIFY(c_->Timer2.isActive());
+    QCOMPARE(c_->Timer2.interval(), 2000);
+    QVERIFY(sim_->commands().empty());
+    c_->Option6->click();
+    QVERIFY(!c_->Timer2.isActive());
+    QVERIFY(sim_->commands().empty());
+}
+
+void TestBc245Speed::stepsGiveOneBankAtATime_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("conventional scan") << "MD00" << QStringList{};
+    QTest::newRow("trunk scan MD11") << "MD11" << QStringList{"KEY13", "KEY13"};
+    QTest::newRow("trunk scan MD17") << "MD17" << QStringList{"KEY13", "KEY13"};
+    QTest::newRow("trunk hold MD12") << "MD12" << QStringList{};
+}
+
+void TestBc245Speed::stepsGiveOneBankAtATime()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, after);
+    // Banks 2, 4 and 5 on the panel.
+    for (int k : {1, 3, 4})
+        c_->MSBank[k]->click();
+    c_->Option5->click();
+    sim_->setMode(mode.toStdString());
+    c_->mode->setText(mode);   // as the last tick left it
+
+    for (const char* bank : {"B", "D", "E", "B"}) {
+        QCOMPARE(step(), (QStringList{QStringLiteral("SB ") + bank, "KEY00"} + after));
+        QCOMPARE(sim_->state().bc245.banks, std::string(bank));
+        QCOMPARE(c_->Timer2.interval(), 2000);
+    }
+}
+
+void TestBc245Speed::nothingWhileStoppedOnASignal()
+{
+    c_->MSBank[2]->click();
+    c_->Option5->click();
+    sim_->clearCommands();
+    c_->Frequency->setText("146.5200");
+    c_->Timer2_Timer();
+    QVERIFY(sim_->commands().empty());
+    QCOMPARE(Module1::MultiscanIndex, 0);
+
+    // With no box ticked a step tries each bank once and sends nothing.
+    c_->MSBank[2]->setChecked(false);
+    QVERIFY(step().isEmpty());
+}
+
+void TestBc245Speed::positionLeftByTheOtherConsole()
+{
+    // The BC895XLT multiscan counts to 19; here the round restarts at bank 1.
+    Module1::MultiscanIndex = 15;
+    c_->MSBank[0]->click();
+    c_->MSBank[6]->click();
+    QCOMPARE(step(), (QStringList{"SB A", "KEY00"}));
+    QCOMPARE(step(), (QStringList{"SB G", "KEY00"}));
+}
+
+KELMORA_TEST_MAIN(TestBc245Speed)
+#include "test_bc245_speed.moc"

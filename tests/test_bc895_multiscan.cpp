@@ -1,0 +1,370 @@
+// BC895XLT multiscan: the boxes and their settings, On and Off, the steps'
+// commands and dwell times over whole rounds (conventional group and trunked
+// banks), what the simulated scanner ends up scanning, and the stop after a
+// trunked bank the scanner refuses.
+#include "test_bc895_fixture.h"
+#include "support/testmain.h"
+
+#include "link/settings.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace testing;
+
+namespace {
+
+QStringList repeat(const QString& s, int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << s;
+    return out;
+}
+
+// Marks one channel of a bank as trunked, so that the scanner can scan the bank trunked.
+void trunkedBank(sim::ScannerState& s, char bank)
+{
+    s.bc895.channels[size_t(30 * (bank - 'A') + 5)].trunk = true;
+}
+
+} // namespace
+
+class TestBc895Multiscan : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { f_.tearDown(); }
+
+    void boxesKeepTheirSettings();
+    void loadRestoresTheBoxes();
+    void onAndOff();
+    void conventionalGroupEveryRound();
+    void groupThenEachTrunkedBank();
+    void trunkScanLeftFirst();
+    void nothingWhileStoppedOnASignal();
+    void untickingWhileOnStepsAtOnce();
+    void untickingTheLastBoxTurnsItOff();
+    void refusedTrunkedBankStops();
+    void consoleGoesDuringTheErrorDisplay_data();
+    void consoleGoesDuringTheErrorDisplay();
+    void simulatedTrunkedBankSelection_data();
+    void simulatedTrunkedBankSelection();
+
+private:
+    // One step as the timer runs it, on a display that reads "Scanning";
+    // returns what it sent.
+    QStringList step();
+    void tick(std::initializer_list<int> boxes);
+    void turnOn();
+
+    Bc895Fixture f_;
+    Form4* form_ = nullptr;
+};
+
+void TestBc895Multiscan::init()
+{
+    f_.setUp();
+    form_ = f_.open();
+    QVERIFY(form_);
+}
+
+QStringList TestBc895Multiscan::step()
+{
+    form_->Frequency->setText("Scanning");
+    f_.sim->clearCommands();
+    form_->Timer1_Timer();
+    return toQt(f_.sim->commands());
+}
+
+void TestBc895Multiscan::tick(std::initializer_list<int> boxes)
+{
+    for (int b : boxes)
+        form_->MSBank[b]->setChecked(true);
+}
+
+void TestBc895Multiscan::turnOn()
+{
+    form_->Option5->click();
+    QVERIFY(form_->Option5->isChecked());
+}
+
+void TestBc895Multiscan::boxesKeepTheirSettings()
+{
+    form_->MSBank[3]->click();
+    form_->MSBank[17]->click();
+    QCOMPARE(GetSetting("Multiscan", "3", ""), QString("1"));
+    QCOMPARE(GetSetting("Multiscan", "17", ""), QString("1"));
+    QVERIFY(form_->Option5->isEnabled());
+    // Ticking while multiscan is off only stores and enables "On".
+    QVERIFY(form_->Option6->isChecked());
+    QVERIFY(!form_->Timer1.isActive());
+    QVERIFY(f_.sim->commands().empty());
+
+    form_->MSBank[3]->click();
+    QCOMPARE(GetSetting("Multiscan", "3", ""), QString("0"));
+    QVERIFY(form_->Option5->isEnabled());
+    form_->MSBank[17]->click();
+    QVERIFY(!form_->Option5->isEnabled());
+    QVERIFY(form_->Option6->isChecked());
+    QVERIFY(f_.sim->commands().empty());
+}
+
+void TestBc895Multiscan::loadRestoresTheBoxes()
+{
+    form_->Unload();
+    settle();
+    SaveSetting("Multiscan", "0", "1");
+    SaveSetting("Multiscan", "12", "1");
+    SaveSetting("Multiscan", "5", "yes");   // not a box value: the box stays as it is
+    f_.prompts->clear();
+    form_ = f_.open();
+    QVERIFY(form_);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(form_->MSBank[i]->isChecked(), i == 0 || i == 12);
+    QVERIFY(form_->Option5->isEnabled());
+    // Multiscan itself is never on after a start.
+    QVERIFY(form_->Option6->isChecked());
+    QVERIFY(!form_->Timer1.isActive());
+    QCOMPARE(form_->Timer1.interval(), 1000);
+}
+
+void TestBc895Multiscan::onAndOff()
+{
+    QVERIFY(!form_->Option5->isEnabled());
+    tick({2});
+    turnOn();
+    QCOMPARE(toQt(f_.sim->commands()), QStringList{"KEY00"});
+    QVERIFY(form_->Timer1.isActive());
+    QCOMPARE(form_->Timer1.interval(), 1000);
+    form_->Option6->click();
+    QVERIFY(!form_->Timer1.isActive());
+    QCOMPARE(toQt(f_.sim->commands()), QStringList{"KEY00"});
+}
+
+void TestBc895Multiscan::conventionalGroupEveryRound()
+{
+    tick({0, 2, 5});
+    turnOn();
+    QCOMPARE(step(), (QStringList{"MD", "SB ACF", "KEY00"}));
+    QCOMPARE(form_->Timer1.interval(), 1000);
+    // Every later step tries the ten trunked positions and position 0 first.
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(step(), (repeat("MD", 11) + QStringList{"SB ACF", "KEY00"}));
+        QCOMPARE(form_->Timer1.interval(), 1000);
+    }
+    QCOMPARE(f_.sim->state().bc895.banks, std::string("ACF"));
+    QCOMPARE(f_.sim->mode(), std::string("MD00"));
+}
+
+void TestBc895Multiscan::groupThenEachTrunkedBank()
+{
+    f_.sim->update([](sim::ScannerState& s) {
+        trunkedBank(s, 'B');
+        trunkedBank(s, 'D');
+    });
+    tick({0, 11, 13});   // conventional A, trunked B and D
+    turnOn();
+
+    QCOMPARE(step(), (QStringList{"MD", "SB A", "KEY00"}));
+    QCOMPARE(form_->Timer1.interval(), 1000);
+
+    QCOMPARE(step(), (QStringList{"MD", "MD", "KEY13", "KEY21 B", "KEY00", "IS"}));
+    QCOMPARE(form_->Timer1.interval(), 1750);
+    QCOMPARE(f_.sim->mode(), std::string("MD09"));
+    QCOMPARE(f_.sim->state().bc895.trunkBank, 'B');
+
+    // The scanner scans trunked: each step leaves the trunk scan first.
+    QCOMPARE(step(), (QStringList{"MD", "KEY13", "MD", "KEY13", "KEY21 D", "KEY00", "IS"}));
+    QCOMPARE(form_->Timer1.interval(), 1750);
+    QCOMPARE(f_.sim->state().bc895.trunkBank, 'D');
+
+    QCOMPARE(step(), (QStringList{"MD", "KEY13"} + repeat("MD", 6) + QStringList{"SB A", "KEY00"}));
+    QCOMPARE(form_->Timer1.interval(), 1000);
+    QCOMPARE(f_.sim->mode(), std::string("MD00"));
+    QCOMPARE(f_.sim->state().bc895.banks, std::string("A"));
+    QVERIFY(form_->Timer1.isActive());
+}
+
+void TestBc895Multiscan::trunkScanLeftFirst()
+{
+    f_.setMode("MD09");
+    tick({4});
+    turnOn();
+    QCOMPARE(step(), (QStringList{"MD", "KEY13", "SB E", "KEY00"}));
+    QCOMPARE(f_.sim->mode(), std::string("MD00"));
+}
+
+void TestBc895Multiscan::nothingWhileStoppedOnASignal()
+{
+    tick({1});
+    turnOn();
+    f_.sim->clearCommands();
+    for (const QString shown : {"146.5200", "Scanning ", ""}) {
+        form_->Frequency->setText(shown);
+        form_->Timer1_Timer();
+    }
+    QVERIFY(f_.sim->commands().empty());
+    QCOMPARE(Module1::MultiscanIndex, 0);
+    // The rotation goes on once "Scanning" shows again.
+    QCOMPARE(step(), (QStringList{"MD", "SB B", "KEY00"}));
+}
+
+void TestBc895Multiscan::untickingWhileOnStepsAtOnce()
+{
+    tick({0, 2});
+    turnOn();
+    QCOMPARE(step(), (QStringList{"MD", "SB AC", "KEY00"}));
+    // Stopped on a signal of bank C: taking C out moves on at once.
+    form_->Frequency->setText("154.4300");
+    form_->Alpha->setText("Fire");
+    f_.sim->clearCommands();
+    form_->MSBank[2]->click();
+    QCOMPARE(toQt(f_.sim->commands()), (repeat("MD", 11) + QStringList{"SB A", "KEY00"}));
+    QCOMPARE(form_->Frequency->text(), QString("Scanning"));
+    QCOMPARE(form_->Alpha->text(), QString());
+    QVERIFY(form_->Timer1.isActive());
+    QVERIFY(form_->Option5->isChecked());
+
+    // Ticking a box while on runs no step.
+    f_.sim->clearCommands();
+    form_->MSBank[3]->click();
+    QVERIFY(f_.sim->commands().empty());
+}
+
+void TestBc895Multiscan::untickingTheLastBoxTurnsItOff()
+{
+    tick({7});
+    turnOn();
+    form_->Frequency->setText("Scanning");
+    f_.sim->clearCommands();
+    form_->MSBank[7]->click();
+    // The step tries all twenty positions and selects nothing.
+    QCOMPARE(toQt(f_.sim->commands()), repeat("MD", 20));
+    QVERIFY(!form_->Timer1.isActive());
+    QVERIFY(form_->Option6->isChecked());
+    QVERIFY(!form_->Option5->isChecked());
+    QVERIFY(!form_->Option5->isEnabled());
+}
+
+void TestBc895Multiscan::refusedTrunkedBankStops()
+{
+    // Bank E holds no trunked channel: the scanner answers "IS" with "NG".
+    BeepCounter beeps;
+    tick({14});
+    turnOn();
+    form_->Frequency->setText("Scanning");
+    f_.sim->clearCommands();
+
+    // Window events run during the error display: a tick and a second
+    // step come in; the tick leaves the display alone, the step does nothing.
+    QStringList seen;
+    bool keyEntry = false;
+    int secondStep = -1;
+    QTimer::singleShot(100, form_, [&] {
+        seen << form_->Frequency->text();
+        keyEntry = Module1::KeyEntry;
+        form_->runTick();
+        seen << form_->Frequency->text();
+        const size_t before = f_.sim->commands().size();
+        form_->Timer1_Timer();
+        secondStep = int(f_.sim->commands().size() - before);
+    });
+    QTimer::singleShot(750, form_, [&] { seen << form_->Frequency->text(); });
+    QElapsedTimer clock;
+    clock.start();
+    form_->Timer1_Timer();
+    const qint64 took = clock.elapsed();
+
+    QCOMPARE(seen, (QStringList{"Error", "Error", ""}));
+    QVERIFY(keyEntry);
+    QCOMPARE(secondStep, 0);
+    QCOMPARE(beeps.count, 1);
+    QVERIFY2(took >= 1800 && took < 10000, qPrintable(QString::number(took)));
+
+    const QStringList sent = toQt(f_.sim->commands());
+    // Positions 1 to 13 hold no ticked box; the tick came after "IS".
+    QCOMPARE(sent.mid(0, 19), (repeat("MD", 14) + QStringList{"KEY13", "KEY21 E", "KEY00", "IS", "SI"}));
+    QCOMPARE(sent.mid(sent.size() - 2), (QStringList{"KEY13", "KEY00"}));
+    QVERIFY(!Module1::KeyEntry);
+    QVERIFY(!form_->Timer1.isActive());
+    QVERIFY(form_->Option6->isChecked());
+    QVERIFY(form_->Option5->isEnabled());   // the box is still ticked
+    QCOMPARE(form_->Timer1.interval(), 1750);
+    QCOMPARE(f_.sim->mode(), std::string("MD00"));
+}
+
+void TestBc895Multiscan::consoleGoesDuringTheErrorDisplay_data()
+{
+    QTest::addColumn<bool>("swap");
+    QTest::newRow("the other model answers a tick") << true;
+    QTest::newRow("the user exits") << false;
+}
+
+void TestBc895Multiscan::consoleGoesDuringTheErrorDisplay()
+{
+    // The console is closed, and may be destroyed, while the error shows:
+    // the step touches nothing of it afterwards.
+    QFETCH(bool, swap);
+    tick({14});
+    turnOn();
+    form_->Frequency->setText("Scanning");
+    QPointer<Form4> old = form_;
+    QTimer::singleShot(100, form_, [&] {
+        if (swap) {
+            f_.sim->setModel(sim::Model::BC245);
+            old->runTick();
+        } else {
+            old->mnuExit->setEnabled(true);
+            old->Unload();   // "Exit Kelmora?" answered Yes
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    old->Timer1_Timer();
+    const bool goneAlready = old.isNull();
+    settle();
+    QVERIFY(!Module1::KeyEntry);
+    QVERIFY(old.isNull() || old->isUnloaded());
+    if (swap) {
+        QVERIFY(Module1::Form2());
+        QVERIFY(goneAlready);   // destroyed while the error showed
+    } else {
+        QVERIFY(Module1::ProgramEnding());
+        QVERIFY(clock.elapsed() < 1500);   // the display stops with the program
+    }
+}
+
+void TestBc895Multiscan::simulatedTrunkedBankSelection_data()
+{
+    // Commands in turn, each "command=reply>mode after".
+    QTest::addColumn<QStringList>("exchanges");
+    QTest::newRow("trunked bank C scanned") << QStringList{
+        "KEY13=OK>MD10", "KEY21 C=OK>MD10", "KEY00=OK>MD09", "IS=IS A>MD09", "SB=SB ABCDEFGHIJ>MD09"};
+    QTest::newRow("bank E holds no trunked channel") << QStringList{
+        "KEY13=OK>MD10", "KEY21 E=OK>MD10", "KEY00=OK>MD09", "IS=NG>MD09", "KEY13=OK>MD01", "KEY00=OK>MD00"};
+    QTest::newRow("bank keys toggle banks outside trunking") << QStringList{
+        "KEY21 B=OK>MD00", "SB=SB ACDEFGHIJ>MD00", "IS=IS A>MD00"};
+    QTest::newRow("lists and banks sent back") << QStringList{
+        "IS BD=OK>MD00", "IS=IS BD>MD00", "IS Z=ERR>MD00", "SB ACF=OK>MD00", "SB=SB ACF>MD00"};
+}
+
+void TestBc895Multiscan::simulatedTrunkedBankSelection()
+{
+    QFETCH(QStringList, exchanges);
+    sim::ScannerState state;
+    state.model = sim::Model::BC895;
+    for (const QString& e : exchanges) {
+        const QString command = e.section('=', 0, 0);
+        const QString reply = e.section('=', 1).section('>', 0, 0);
+        const QString mode = e.section('>', 1);
+        QCOMPARE(QString::fromStdString(sim::bc895Reply(state, command.toStdString())), reply);
+        QCOMPARE(QString::fromStdString(state.mode), mode);
+    }
+}
+
+KELMORA_TEST_MAIN(TestBc895Multiscan)
+#include "test_bc895_multiscan.moc"

@@ -37,6 +37,10 @@ bool ConsoleWindow::Unload()
     Form_QueryUnload(cancel);
     if (cancel)
         return false;
+    if (!SaveChangesQuestion(!Module1::SwitchingScanners))
+        return false;
+    if (unloaded_)   // closed meanwhile, by a swap during the questions
+        return true;
     unloaded_ = true;
     Scantimer.stop();
     Form_Unload();
@@ -73,15 +77,22 @@ void ConsoleWindow::Form_QueryUnload(bool& cancel)
         cancel = true;
 }
 
+bool ConsoleWindow::SaveChangesQuestion(bool mayCancel)
+{
+    while (Module1::ScanlistDirty) {
+        if (Prompt::MsgBox(QStringLiteral("Save Changes to Scanlist File?"), Prompt::YesNo, Prompt::Question,
+                           QStringLiteral("Save Changes")) != Prompt::Yes)
+            return true;
+        if (mnuSaveConv_Click())
+            return true;
+        if (mayCancel)
+            return false;
+    }
+    return true;
+}
+
 void ConsoleWindow::Form_Unload()
 {
-    if (Module1::ScanlistDirty) {
-        if (Prompt::MsgBox(QStringLiteral("Save Changes to Scanlist File?"), Prompt::YesNo,
-                           Prompt::Question, QStringLiteral("Save Changes")) == Prompt::Yes) {
-            mnuSaveConv_Click();
-            Module1::ScanlistDirty = false;
-        }
-    }
     MSComm1.setPortOpen(false);
     closeDevices();
     if (!Module1::SwitchingScanners)

@@ -523,4 +523,6 @@ void Form2::connectProcedures()
         connect(k, &PanelKey::Click, this, proc);
 
     connect(mnuExit, &QAction::triggered, this, &Form2::mnuExit_Click);
+    connectMenus();
+    connectGrids();
 }

@@ -15,6 +15,7 @@
 #include <optional>
 
 class ComboBox;
+namespace FrequencyFiles { struct Console; }
 class QAction;
 class MSFlexGrid;
 class PanelLabel;
@@ -172,6 +173,22 @@ public:
     // second; any other rate has none.
     static std::optional<int> BaudEntry(const QString& rate);
 
+    // --- menus, frequency files, caption timer (form4_menus.cpp) -------------------
+    void mnuNew_Click();
+    void mnuOpenConv_Click();
+    bool mnuSaveConv_Click() override;
+    void mnuExit_Click();
+    void mnuReset_Click();
+    void mnuContents_Click();
+    void mnuSearch_Click();
+    void Timer2_Timer();
+
+    // --- channel grid editing, grid normalisation (form4_grids.cpp) ------------------
+    void MSFlexGrid1_KeyPress(int keyAscii);
+    void MSFlexGrid1_RowColChange();
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_RowColChange();
+
 protected:
     void closeDevices() override;
 
@@ -183,6 +200,11 @@ private:
     void buildTabs(QWidget* central);
     void buildMenus();
     void connectProcedures();
+
+    // form4_menus.cpp, form4_grids.cpp
+    void connectMenus();
+    void connectGrids();
+    FrequencyFiles::Console frequencyFiles();
 
     // form4_tick.cpp
     void ShowSignal(const QString& signalReply);

@@ -416,4 +416,6 @@ void Form4::connectProcedures()
     connect(Check6, &QCheckBox::toggled, this, &Form4::Check6_Click);
     connect(chkSkip, &QCheckBox::toggled, this, &Form4::chkSkip_Click);
     connect(chkKeyBeep, &QCheckBox::toggled, this, &Form4::chkKeyBeep_Click);
+    connectMenus();
+    connectGrids();
 }

@@ -34,17 +34,16 @@ void fail(QString* error, const QString& reason)
 
 } // namespace
 
-std::optional<Image> Parse(const QByteArray& bytes, QString* error)
+std::optional<QVector<QString>> ReadFields(const QByteArray& bytes, int count, QString* error)
 {
-    Image image;
+    QVector<QString> fields(qMax(0, count));
     const char* d = bytes.constData();
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     int line = 1;
-    int count = 0;
-    while (count < kFields) {
+    for (int k = 0; k < count; ++k) {
         if (pos >= n) {
-            fail(error, QStringLiteral("The file ends after %1 of the %2 fields of a frequency file").arg(count).arg(kFields));
+            fail(error, QStringLiteral("The file ends after %1 of the %2 fields of a frequency file").arg(k).arg(count));
             return std::nullopt;
         }
         while (pos < n && isBlank(d[pos]))
@@ -63,7 +62,10 @@ std::optional<Image> Parse(const QByteArray& bytes, QString* error)
                 const qsizetype end = q - d;
                 for (qsizetype i = pos; i < end; ++i)
                     line += d[i] == '\n';
-                field += text(d + pos, end - pos);
+                if (field.isEmpty())
+                    field = text(d + pos, end - pos);
+                else
+                    field += text(d + pos, end - pos);
                 pos = end + 1;
                 if (pos < n && d[pos] == '"') {
                     field += QLatin1Char('"');
@@ -99,8 +101,33 @@ std::optional<Image> Parse(const QByteArray& bytes, QString* error)
                 ++line;
             }
         }
-        image.fields[count++] = std::move(field);
+        fields[k] = std::move(field);
     }
+    return fields;
+}
+
+void WriteLine(QByteArray& out, const QString* fields, int count)
+{
+    for (int c = 0; c < count; ++c) {
+        if (c > 0)
+            out += ',';
+        out += '"';
+        QByteArray t = fields[c].toLatin1();
+        if (t.contains('"'))
+            t.replace("\"", "\"\"");
+        out += t;
+        out += '"';
+    }
+    out += "\r\n";
+}
+
+std::optional<Image> Parse(const QByteArray& bytes, QString* error)
+{
+    std::optional<QVector<QString>> fields = ReadFields(bytes, kFields, error);
+    if (!fields)
+        return std::nullopt;
+    Image image;
+    image.fields = std::move(*fields);
     return image;
 }
 
@@ -108,23 +135,10 @@ QByteArray Serialize(const Image& image)
 {
     QByteArray out;
     out.reserve(40 * 1024);
-    auto writeLine = [&out](const QString* fields, int count) {
-        for (int c = 0; c < count; ++c) {
-            if (c > 0)
-                out += ',';
-            out += '"';
-            QByteArray t = fields[c].toLatin1();
-            if (t.contains('"'))
-                t.replace("\"", "\"\"");
-            out += t;
-            out += '"';
-        }
-        out += "\r\n";
-    };
     for (int r = 1; r <= kChannels; ++r)
-        writeLine(&image.channel(r, 0), kChannelFields);
+        WriteLine(out, &image.channel(r, 0), kChannelFields);
     for (int r = 1; r <= kTalkgroups; ++r)
-        writeLine(&image.talkgroup(r, 0), kTalkgroupFields);
+        WriteLine(out, &image.talkgroup(r, 0), kTalkgroupFields);
     return out;
 }
 

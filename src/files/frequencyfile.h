@@ -42,6 +42,15 @@ public:
     QVector<QString> fields;
 };
 
+// The stream of fields under the format: the first `count` fields of `data`
+// (a line end separates fields as a comma does; quoted fields may hold
+// commas, line ends and doubled quotes; an unquoted field is the text up to
+// the next separator, its trailing blanks cut). None, with the reason, when
+// the data ends first or a quoted field is malformed.
+std::optional<QVector<QString>> ReadFields(const QByteArray& data, int count, QString* error = nullptr);
+// One line: every field quoted (a double quote inside doubled), then CR LF.
+void WriteLine(QByteArray& out, const QString* fields, int count);
+
 // The image held in a file's bytes, or none (with the reason in `error`)
 // when the bytes hold fewer than 6400 fields or a field is malformed.
 // Anything after the 6400th field is not read.

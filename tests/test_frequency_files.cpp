@@ -1,17 +1,15 @@
 // The File menu of both consoles: New, Open and Save of frequency files, the
 // save question before each, and the last file loaded when a console opens.
-#include "support/fixtures.h"
+#include "support/consolefixture.h"
 #include "support/testmain.h"
 
 #include "console/frequencyfiles.h"
-#include "consoles.h"
 #include "link/module1.h"
 #include "link/settings.h"
 #include "widgets/flexgrid.h"
 
 #include <QAction>
 #include <QFile>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -71,55 +69,32 @@ private slots:
     void hiddenColumnsTravelBetweenConsoles();
 
 private:
-    void models();
-    ConsoleWindow* open(const QString& model);
-    void trigger(const char* action) { console_->findChild<QAction*>(action)->trigger(); }
-    Image grids() const { return FrequencyFiles::ImageOf(*console_->MSFlexGrid1, *console_->MSFlexGrid2); }
-    QString section() const { return console_->model(); }
+    void models() { ConsoleFixture::modelRows(); }
+    ConsoleWindow* open(const QString& model) { return f_.open(model); }
+    void trigger(const char* action) { f_.console->findChild<QAction*>(action)->trigger(); }
+    Image grids() const { return FrequencyFiles::ImageOf(*f_.console->MSFlexGrid1, *f_.console->MSFlexGrid2); }
+    QString section() const { return f_.console->model(); }
     QStringList messages() const;
 
-    std::unique_ptr<sim::ScannerSim> sim_;
-    std::unique_ptr<PromptRecorder> prompts_;
+    ConsoleFixture f_;
     std::unique_ptr<QTemporaryDir> dir_;
-    QPointer<ConsoleWindow> console_;
 };
 
 void TestFrequencyFiles::init()
 {
-    resetProgram();
-    setSearchListPresent(true);
-    RegisterConsoles();
-    prompts_ = std::make_unique<PromptRecorder>();
+    f_.setUp();
     dir_ = std::make_unique<QTemporaryDir>();
 }
 
 void TestFrequencyFiles::cleanup()
 {
-    prompts_.reset();
-    resetProgram();
-    sim_.reset();
-}
-
-void TestFrequencyFiles::models()
-{
-    QTest::addColumn<QString>("model");
-    QTest::newRow("BC895XLT") << "BC895";
-    QTest::newRow("BC245XLT") << "BC245";
-}
-
-ConsoleWindow* TestFrequencyFiles::open(const QString& model)
-{
-    if (!sim_)
-        sim_ = startSim(model == "BC895" ? sim::Model::BC895 : sim::Model::BC245);
-    console_ = openConsole(model);
-    prompts_->clear();
-    return console_;
+    f_.tearDown();
 }
 
 QStringList TestFrequencyFiles::messages() const
 {
     QStringList out;
-    for (const Prompt::Request& q : prompts_->requests)
+    for (const Prompt::Request& q : f_.prompts->requests)
         out << (q.kind == Prompt::Request::Message ? q.text : QString("[%1 dialog]").arg(q.title));
     return out;
 }
@@ -128,15 +103,15 @@ void TestFrequencyFiles::newWritesAnEmptyMemory()
 {
     QFETCH(QString, model);
     open(model);
-    console_->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
-    console_->MSFlexGrid1->setTextMatrix(5, 7, "OLD TAG");
-    console_->MSFlexGrid2->setTextMatrix(5, 1, "001234");
+    f_.console->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
+    f_.console->MSFlexGrid1->setTextMatrix(5, 7, "OLD TAG");
+    f_.console->MSFlexGrid2->setTextMatrix(5, 1, "001234");
     const QString path = dir_->filePath("new.kff");
-    prompts_->chooseFileNext(path);
+    f_.prompts->chooseFileNext(path);
     trigger("mnuNew");
 
     QCOMPARE(messages(), QStringList{"[New Frequency File dialog]"});
-    const Prompt::Request& dialog = prompts_->requests.first();
+    const Prompt::Request& dialog = f_.prompts->requests.first();
     QCOMPARE(dialog.kind, Prompt::Request::FileOpen);
     QCOMPARE(dialog.filter, QString("Kelmora Frequency Files(*.kff)"));
     const QByteArray bytes = contents(path);
@@ -145,10 +120,10 @@ void TestFrequencyFiles::newWritesAnEmptyMemory()
     QVERIFY(bytes.contains("\r\n\"Bank A: A1\",\"\",\"\",\"\"\r\n"));
     const QStringList row5 = {"5", "0.0000", " ", " ", "X", " ", "", ""};
     for (int c = 0; c < 8; ++c)
-        QCOMPARE(console_->MSFlexGrid1->TextMatrix(5, c), row5[c]);
-    QCOMPARE(console_->MSFlexGrid2->TextMatrix(5, 1), QString());
-    QCOMPARE(console_->MSFlexGrid2->TextMatrix(5, 0), QString("Bank A: A5"));
-    QCOMPARE(console_->windowTitle(), "Kelmora - " + path);
+        QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(5, c), row5[c]);
+    QCOMPARE(f_.console->MSFlexGrid2->TextMatrix(5, 1), QString());
+    QCOMPARE(f_.console->MSFlexGrid2->TextMatrix(5, 0), QString("Bank A: A5"));
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
     QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
     QVERIFY(!Module1::ScanlistDirty);
     QCOMPARE(bytes, FrequencyFile::Serialize(grids()));
@@ -171,25 +146,25 @@ void TestFrequencyFiles::newAsksBeforeReplacingAFile()
     QVERIFY(FrequencyFile::Write(path, markedImage("club")));
     const QByteArray before = contents(path);
     open(model);
-    console_->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
+    f_.console->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
     const Image gridsBefore = grids();
-    const QString title = console_->windowTitle();
-    prompts_->chooseFileNext(path);
-    prompts_->answerNext(Prompt::Answer(answer));
+    const QString title = f_.console->windowTitle();
+    f_.prompts->chooseFileNext(path);
+    f_.prompts->answerNext(Prompt::Answer(answer));
     trigger("mnuNew");
 
     QCOMPARE(messages(), (QStringList{"[New Frequency File dialog]", "File exists. Overwrite it?"}));
-    QCOMPARE(prompts_->requests[1].title, QString("Confirm Overwrite"));
-    QCOMPARE(prompts_->requests[1].icon, Prompt::Question);
+    QCOMPARE(f_.prompts->requests[1].title, QString("Confirm Overwrite"));
+    QCOMPARE(f_.prompts->requests[1].icon, Prompt::Question);
     if (answer == Prompt::No) {
         QCOMPARE(contents(path), before);
         QVERIFY(grids() == gridsBefore);
-        QCOMPARE(console_->windowTitle(), title);
+        QCOMPARE(f_.console->windowTitle(), title);
         QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), QString("unset"));
     } else {
         QCOMPARE(contents(path).size(), 34392);
-        QCOMPARE(console_->MSFlexGrid1->TextMatrix(5, 1), QString("0.0000"));
-        QCOMPARE(console_->windowTitle(), "Kelmora - " + path);
+        QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(5, 1), QString("0.0000"));
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
     }
 }
 
@@ -200,27 +175,27 @@ void TestFrequencyFiles::openReplacesTheGridsWhole()
     const Image club = markedImage("club");
     QVERIFY(FrequencyFile::Write(path, club));
     open(model);
-    console_->MSFlexGrid1->setRow(40);
-    console_->MSFlexGrid1->setCol(3);
-    prompts_->chooseFileNext(path);
+    f_.console->MSFlexGrid1->setRow(40);
+    f_.console->MSFlexGrid1->setCol(3);
+    f_.prompts->chooseFileNext(path);
     trigger("mnuOpenConv");
 
     QCOMPARE(messages(), QStringList{"[Open Frequency File dialog]"});
-    QCOMPARE(prompts_->requests.first().filter, QString("Kelmora Frequency Files(*.kff)"));
+    QCOMPARE(f_.prompts->requests.first().filter, QString("Kelmora Frequency Files(*.kff)"));
     // Every cell from the file, the labels too; rows 1 and 2 normalised by the
     // move to row 1 (their texts are no numbers, so they stay).
     QVERIFY(grids() == club);
-    QCOMPARE(console_->MSFlexGrid1->Row(), 1);
-    QCOMPARE(console_->MSFlexGrid1->Col(), 1);
-    QCOMPARE(console_->MSFlexGrid2->Row(), 1);
-    QCOMPARE(console_->MSFlexGrid2->Col(), 1);
-    QCOMPARE(console_->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(f_.console->MSFlexGrid1->Row(), 1);
+    QCOMPARE(f_.console->MSFlexGrid1->Col(), 1);
+    QCOMPARE(f_.console->MSFlexGrid2->Row(), 1);
+    QCOMPARE(f_.console->MSFlexGrid2->Col(), 1);
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
     QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
 
     // The next dialog offers the file just opened.
-    prompts_->clear();
+    f_.prompts->clear();
     trigger("mnuOpenConv");
-    QCOMPARE(prompts_->requests.first().defaultText, path);
+    QCOMPARE(f_.prompts->requests.first().defaultText, path);
 }
 
 void TestFrequencyFiles::openOfABadFileChangesNothing_data()
@@ -254,18 +229,18 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
     SaveSetting(model, "LastFreqFile", last);
     open(model);
     const Image before = grids();
-    prompts_->chooseFileNext(path);
+    f_.prompts->chooseFileNext(path);
     trigger("mnuOpenConv");
 
     QCOMPARE(messages().size(), 2);
     QCOMPARE(messages().first(), QString("[Open Frequency File dialog]"));
     QVERIFY2(messages().last().startsWith("An error occurred while reading the file: " + reason), qPrintable(messages().last()));
-    const Prompt::Request& q = prompts_->requests.last();
+    const Prompt::Request& q = f_.prompts->requests.last();
     QCOMPARE(q.title, QString("File Error Encountered"));
     QCOMPARE(q.icon, Prompt::Exclamation);
     QCOMPARE(q.buttons, Prompt::OKOnly);
     QVERIFY(grids() == before);   // no row half old, half new
-    QCOMPARE(console_->windowTitle(), "Kelmora - " + last);
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + last);
     QCOMPARE(GetSetting(model, "LastFreqFile", "unset"), last);
     // The file is not held: it can be written at once.
     QVERIFY(FrequencyFile::Write(path, markedImage("fixed")));
@@ -297,21 +272,21 @@ void TestFrequencyFiles::saveQuestionBeforeNewAndOpen()
     const QString target = dir_->filePath("target.kff");
     QVERIFY(FrequencyFile::Write(target, markedImage("target")));
     open(model);
-    console_->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
+    f_.console->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
     Module1::ScanlistDirty = true;
     const Image edited = grids();
 
-    prompts_->answerNext(Prompt::Answer(answer));
+    f_.prompts->answerNext(Prompt::Answer(answer));
     if (answer == Prompt::Yes) {
-        prompts_->chooseFileNext(saveAs.isEmpty() ? QString()
+        f_.prompts->chooseFileNext(saveAs.isEmpty() ? QString()
                                  : saveAs == "missing" ? dir_->filePath("missing/x.kff") : dir_->filePath(saveAs));
     }
-    prompts_->chooseFileNext(target);
-    prompts_->answerNext(Prompt::Yes);   // "File exists. Overwrite it?" of New
+    f_.prompts->chooseFileNext(target);
+    f_.prompts->answerNext(Prompt::Yes);   // "File exists. Overwrite it?" of New
     trigger(qPrintable(command));
 
     QCOMPARE(messages().first(), kSaveQuestion);
-    QCOMPARE(prompts_->requests.first().title, QString("Save Changes"));
+    QCOMPARE(f_.prompts->requests.first().title, QString("Save Changes"));
     QCOMPARE(Module1::ScanlistDirty, dirtyAfter);
     if (saveAs == "saved.kff")
         QCOMPARE(contents(dir_->filePath(saveAs)), FrequencyFile::Serialize(edited));
@@ -320,11 +295,11 @@ void TestFrequencyFiles::saveQuestionBeforeNewAndOpen()
                  qPrintable(messages().join(" | ")));
     if (goesOn) {
         QVERIFY(messages().contains(command == "mnuNew" ? "[New Frequency File dialog]" : "[Open Frequency File dialog]"));
-        QCOMPARE(console_->windowTitle(), "Kelmora - " + target);
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + target);
     } else {
         QVERIFY(grids() == edited);   // the changes are still there to save
         QCOMPARE(messages().filter("Frequency File dialog").size(), 1);   // only the save's
-        QCOMPARE(console_->windowTitle(), QString("Kelmora - Untitled"));
+        QCOMPARE(f_.console->windowTitle(), QString("Kelmora - Untitled"));
     }
 }
 
@@ -333,21 +308,21 @@ void TestFrequencyFiles::failedSaveKeepsTheChanges()
     QFETCH(QString, model);
     open(model);
     Module1::ScanlistDirty = true;
-    prompts_->chooseFileNext(dir_->filePath("missing/club.kff"));
-    QVERIFY(!console_->mnuSaveConv_Click());
+    f_.prompts->chooseFileNext(dir_->filePath("missing/club.kff"));
+    QVERIFY(!f_.console->mnuSaveConv_Click());
     QCOMPARE(messages().size(), 2);
     QVERIFY(messages().last().startsWith("An error occurred while saving the file: "));
-    QCOMPARE(prompts_->requests.last().title, QString("File Error Encountered"));
+    QCOMPARE(f_.prompts->requests.last().title, QString("File Error Encountered"));
     QVERIFY(Module1::ScanlistDirty);   // nothing was saved, so the question still stands
-    QCOMPARE(console_->windowTitle(), QString("Kelmora - Untitled"));
+    QCOMPARE(f_.console->windowTitle(), QString("Kelmora - Untitled"));
     QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), QString("unset"));
 
     const QString path = dir_->filePath("club.kff");
-    prompts_->chooseFileNext(path);
-    QVERIFY(console_->mnuSaveConv_Click());
+    f_.prompts->chooseFileNext(path);
+    QVERIFY(f_.console->mnuSaveConv_Click());
     QVERIFY(!Module1::ScanlistDirty);
     QCOMPARE(contents(path), FrequencyFile::Serialize(grids()));
-    QCOMPARE(console_->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
     QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
 }
 
@@ -389,28 +364,28 @@ void TestFrequencyFiles::savingOverAnotherFile()
     QVERIFY(FrequencyFile::Write(other, markedImage("other")));
     SaveSetting(model, "LastFreqFile", current);
     open(model);
-    console_->MSFlexGrid1->setTextMatrix(9, 7, "EDITED");
+    f_.console->MSFlexGrid1->setTextMatrix(9, 7, "EDITED");
     Module1::ScanlistDirty = true;
     for (const QString& c : choices)
-        prompts_->chooseFileNext(c.isEmpty() ? QString() : dir_->filePath(c));
+        f_.prompts->chooseFileNext(c.isEmpty() ? QString() : dir_->filePath(c));
     for (int a : answers)
-        prompts_->answerNext(Prompt::Answer(a));
+        f_.prompts->answerNext(Prompt::Answer(a));
     trigger("mnuSaveConv");
 
     QCOMPARE(messages(), asked);
-    QCOMPARE(prompts_->requests.first().defaultText, current);
-    for (const Prompt::Request& r : prompts_->requests)
+    QCOMPARE(f_.prompts->requests.first().defaultText, current);
+    for (const Prompt::Request& r : f_.prompts->requests)
         if (r.kind == Prompt::Request::Message)
             QCOMPARE(r.title, QString("Confirm Overwrite"));
     if (asked.size() > 2)   // the dialog again offers the name just refused
-        QCOMPARE(prompts_->requests[2].defaultText, other);
+        QCOMPARE(f_.prompts->requests[2].defaultText, other);
     QCOMPARE(Module1::ScanlistDirty, written.isEmpty());
     if (written.isEmpty()) {
         QCOMPARE(contents(other), FrequencyFile::Serialize(markedImage("other")));
-        QCOMPARE(console_->windowTitle(), "Kelmora - " + current);
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + current);
     } else {
         QCOMPARE(contents(dir_->filePath(written)), FrequencyFile::Serialize(grids()));
-        QCOMPARE(console_->windowTitle(), "Kelmora - " + dir_->filePath(written));
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + dir_->filePath(written));
     }
 }
 
@@ -445,10 +420,10 @@ void TestFrequencyFiles::lastFileAtStartUp()
     SaveSetting(model == "BC895" ? "BC245" : "BC895", "LastFreqFile", dir_->filePath("other-console.kff"));
     open(model);
 
-    QVERIFY(prompts_->requests.isEmpty());
-    QCOMPARE(console_->windowTitle(), "Kelmora - " + path);
-    MSFlexGrid& ch = *console_->MSFlexGrid1;
-    MSFlexGrid& tg = *console_->MSFlexGrid2;
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    MSFlexGrid& ch = *f_.console->MSFlexGrid1;
+    MSFlexGrid& tg = *f_.console->MSFlexGrid2;
     // The labels are the standard ones whatever the file held, and every
     // frequency and ID is normalised.
     QCOMPARE(ch.TextMatrix(12, 0), QString("12"));
@@ -474,59 +449,54 @@ void TestFrequencyFiles::typedChannelSurvivesARestart()
     // File > New, a channel typed into the grid, File > Save, close, start again.
     open(model);
     const QString path = dir_->filePath("mine.kff");
-    prompts_->chooseFileNext(path);
+    f_.prompts->chooseFileNext(path);
     trigger("mnuNew");
-    console_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
-    MSFlexGrid* grid = console_->MSFlexGrid1;
+    f_.console->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+    MSFlexGrid* grid = f_.console->MSFlexGrid1;
     grid->scrollTo(grid->model()->index(6, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(6, 0)).center());
     QCOMPARE(grid->Row(), 7);
     QTest::keyClicks(grid, "154.1");
     QTest::keyClick(grid, Qt::Key_Return);
     QVERIFY(Module1::ScanlistDirty);
-    prompts_->chooseFileNext(path);
+    f_.prompts->chooseFileNext(path);
     trigger("mnuSaveConv");
     QVERIFY(!Module1::ScanlistDirty);
-    prompts_->clear();
-    prompts_->answerNext(Prompt::Yes);
-    console_->close();
+    f_.prompts->clear();
+    f_.prompts->answerNext(Prompt::Yes);
+    f_.console->close();
     QCOMPARE(messages(), QStringList{"Exit Kelmora?"});
     QVERIFY(Module1::ProgramEnding());
     settle();
-    QVERIFY(!console_);
+    QVERIFY(!f_.console);
 
     Module1::ResetState();   // a new run of the program, same settings
     open(model);
-    QCOMPARE(console_->windowTitle(), "Kelmora - " + path);
-    QCOMPARE(console_->MSFlexGrid1->TextMatrix(7, 1), QString("154.1000"));
-    QCOMPARE(console_->MSFlexGrid1->TextMatrix(7, 4), QString("X"));   // locked out, as New made it
-    QVERIFY(prompts_->requests.isEmpty());
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(7, 1), QString("154.1000"));
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(7, 4), QString("X"));   // locked out, as New made it
+    QVERIFY(f_.prompts->requests.isEmpty());
 }
 
 void TestFrequencyFiles::hiddenColumnsTravelBetweenConsoles()
 {
-    sim_ = startSim(sim::Model::BC245);
     open("BC245");
-    console_->MSFlexGrid1->setTextMatrix(3, 1, "155.1600");
-    console_->MSFlexGrid1->setTextMatrix(3, 5, "X");       // line flag, hidden here
-    console_->MSFlexGrid1->setTextMatrix(3, 6, "123.0");   // tone, hidden here
+    f_.console->MSFlexGrid1->setTextMatrix(3, 1, "155.1600");
+    f_.console->MSFlexGrid1->setTextMatrix(3, 5, "X");       // line flag, hidden here
+    f_.console->MSFlexGrid1->setTextMatrix(3, 6, "123.0");   // tone, hidden here
     const QString path = dir_->filePath("from245.kff");
-    prompts_->chooseFileNext(path);
-    QVERIFY(console_->mnuSaveConv_Click());
+    f_.prompts->chooseFileNext(path);
+    QVERIFY(f_.console->mnuSaveConv_Click());
     const Image saved = grids();
-    prompts_.reset();
-    resetProgram();
-    RegisterConsoles();
-    prompts_ = std::make_unique<PromptRecorder>();
-
-    sim_ = startSim(sim::Model::BC895);
+    f_.tearDown();
+    f_.setUp();
     open("BC895");
-    prompts_->chooseFileNext(path);
+    f_.prompts->chooseFileNext(path);
     trigger("mnuOpenConv");
     QVERIFY(grids() == saved);
-    QCOMPARE(console_->MSFlexGrid1->TextMatrix(3, 5), QString("X"));
-    QCOMPARE(console_->MSFlexGrid1->TextMatrix(3, 6), QString("123.0"));
-    QVERIFY(console_->MSFlexGrid1->ColWidth(6) > 0);
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(3, 5), QString("X"));
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(3, 6), QString("123.0"));
+    QVERIFY(f_.console->MSFlexGrid1->ColWidth(6) > 0);
 }
 
 KELMORA_TEST_MAIN(TestFrequencyFiles)

@@ -1,14 +1,12 @@
 // Editing the channel grid by keyboard and mouse on both consoles, and the
 // normalisation of both grids whenever their current cell moves.
-#include "support/fixtures.h"
+#include "support/consolefixture.h"
 #include "support/testmain.h"
 
 #include "console/gridediting.h"
-#include "consoles.h"
 #include "link/module1.h"
 #include "widgets/flexgrid.h"
 
-#include <QPointer>
 #include <QTabWidget>
 
 using namespace testing;
@@ -16,8 +14,8 @@ using namespace testing;
 class TestGridEditing : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { f_.setUp(); }
+    void cleanup() { f_.tearDown(); }
 
     void normalForms_data();
     void normalForms();
@@ -41,7 +39,7 @@ private slots:
     void doubleClickShowsTheChannel();
 
 private:
-    void models();
+    void models() { ConsoleFixture::modelRows(); }
     void open(const QString& model);
     void at(int row, int col)
     {
@@ -61,43 +59,16 @@ private:
     }
     QString cell(int row, int col) const { return grid_->TextMatrix(row, col); }
 
-    std::unique_ptr<sim::ScannerSim> sim_;
-    std::unique_ptr<PromptRecorder> prompts_;
-    QPointer<ConsoleWindow> console_;
+    ConsoleFixture f_;
     MSFlexGrid* grid_ = nullptr;
 };
 
-void TestGridEditing::init()
-{
-    resetProgram();
-    setSearchListPresent(true);
-    RegisterConsoles();
-    prompts_ = std::make_unique<PromptRecorder>();
-}
-
-void TestGridEditing::cleanup()
-{
-    prompts_.reset();
-    resetProgram();
-    sim_.reset();
-}
-
-void TestGridEditing::models()
-{
-    QTest::addColumn<QString>("model");
-    QTest::newRow("BC895XLT") << "BC895";
-    QTest::newRow("BC245XLT") << "BC245";
-}
-
 void TestGridEditing::open(const QString& model)
 {
-    sim_ = startSim(model == "BC895" ? sim::Model::BC895 : sim::Model::BC245);
-    console_ = openConsole(model);
-    QVERIFY(console_);
-    console_->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
-    grid_ = console_->MSFlexGrid1;
+    QVERIFY(f_.open(model));
+    f_.console->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+    grid_ = f_.console->MSFlexGrid1;
     Module1::ScanlistDirty = false;
-    sim_->clearCommands();
 }
 
 void TestGridEditing::normalForms_data()
@@ -134,9 +105,9 @@ void TestGridEditing::startUpShowsNormalisedCells()
     for (int r = 1; r <= 300; ++r)
         QCOMPARE(cell(r, 1), QString("0.0000"));
     for (int r = 1; r <= 1000; ++r)
-        QCOMPARE(console_->MSFlexGrid2->TextMatrix(r, 1), QString("-----"));
+        QCOMPARE(f_.console->MSFlexGrid2->TextMatrix(r, 1), QString("-----"));
     QCOMPARE(cell(0, 1), QString("Frequency"));
-    QCOMPARE(console_->MSFlexGrid2->TextMatrix(0, 1), QString("Talkgroup ID"));
+    QCOMPARE(f_.console->MSFlexGrid2->TextMatrix(0, 1), QString("Talkgroup ID"));
     QVERIFY(!Module1::ScanlistDirty);
 }
 
@@ -162,7 +133,7 @@ void TestGridEditing::movingNormalisesTheRowAndItsNeighbours()
     QCOMPARE(cell(300, 1), QString("300.0000"));
     QVERIFY(!Module1::ScanlistDirty);   // a display form, no change of the memory
 
-    MSFlexGrid* ids = console_->MSFlexGrid2;
+    MSFlexGrid* ids = f_.console->MSFlexGrid2;
     ids->setTextMatrix(122, 1, "123");
     ids->setTextMatrix(123, 1, "12-34");
     ids->setTextMatrix(124, 1, "");
@@ -385,8 +356,8 @@ void TestGridEditing::doubleClickShowsTheChannel()
     grid_->scrollTo(idx);
     QTest::mouseDClick(grid_->viewport(), Qt::LeftButton, {}, grid_->visualRect(idx).center());
     QCOMPARE(grid_->Row(), 25);
-    QVERIFY(toQt(sim_->commands()).contains("MA025"));
-    const sim::ScannerState s = sim_->state();
+    QVERIFY(toQt(f_.sim->commands()).contains("MA025"));
+    const sim::ScannerState s = f_.sim->state();
     QCOMPARE(model == "BC895" ? s.bc895.channel : s.bc245.channel, 25);
     QCOMPARE(s.mode, std::string("MD01"));
 }

@@ -1,12 +1,11 @@
 // The menu bars of both consoles: their trees, Exit, Reset, the help file and
 // the caption timer of a minimized console.
-#include "support/fixtures.h"
+#include "support/consolefixture.h"
 #include "support/testmain.h"
 
 #include "console/consolemenus.h"
 #include "console_bc245xlt/form2.h"
 #include "console_bc895xlt/form4.h"
-#include "consoles.h"
 #include "link/module1.h"
 #include "widgets/flexgrid.h"
 
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 
 using namespace testing;
 
@@ -38,24 +36,19 @@ private slots:
     void captionOfAMinimizedConsole();
 
 private:
-    void models();
+    void models() { ConsoleFixture::modelRows(); }
     void open(const QString& model);
-    QAction* action(const QString& name) const { return console_->findChild<QAction*>(name); }
+    QAction* action(const QString& name) const { return f_.console->findChild<QAction*>(name); }
     // Runs the console's caption timer procedure once.
     void captionTick();
 
-    std::unique_ptr<sim::ScannerSim> sim_;
-    std::unique_ptr<PromptRecorder> prompts_;
-    QPointer<ConsoleWindow> console_;
+    ConsoleFixture f_;
     QList<QUrl> opened_;
 };
 
 void TestMenus::init()
 {
-    resetProgram();
-    setSearchListPresent(true);
-    RegisterConsoles();
-    prompts_ = std::make_unique<PromptRecorder>();
+    f_.setUp();
     opened_.clear();
     ConsoleMenus::SetHelpOpener([this](const QUrl& url) {
         opened_ << url;
@@ -66,32 +59,19 @@ void TestMenus::init()
 void TestMenus::cleanup()
 {
     ConsoleMenus::SetHelpOpener(nullptr);
-    prompts_.reset();
-    resetProgram();
-    sim_.reset();
-}
-
-void TestMenus::models()
-{
-    QTest::addColumn<QString>("model");
-    QTest::newRow("BC895XLT") << "BC895";
-    QTest::newRow("BC245XLT") << "BC245";
+    f_.tearDown();
 }
 
 void TestMenus::open(const QString& model)
 {
-    sim_ = startSim(model == "BC895" ? sim::Model::BC895 : sim::Model::BC245);
-    console_ = openConsole(model);
-    QVERIFY(console_);
-    prompts_->clear();
-    sim_->clearCommands();
+    QVERIFY(f_.open(model));
 }
 
 void TestMenus::captionTick()
 {
-    if (auto* f4 = qobject_cast<Form4*>(console_.data()))
+    if (auto* f4 = qobject_cast<Form4*>(f_.console.data()))
         f4->Timer2_Timer();
-    else if (auto* f2 = qobject_cast<Form2*>(console_.data()))
+    else if (auto* f2 = qobject_cast<Form2*>(f_.console.data()))
         f2->Timer1_Timer();
 }
 
@@ -117,7 +97,7 @@ void TestMenus::menuTree()
     QFETCH(QStringList, tree);
     open(model);
     QStringList seen;
-    for (QAction* top : console_->menuBar()->actions()) {
+    for (QAction* top : f_.console->menuBar()->actions()) {
         QStringList items;
         for (QAction* a : top->menu()->actions())
             items << (a->isSeparator() ? QString("-") : a->text());
@@ -145,36 +125,36 @@ void TestMenus::reset()
     QFETCH(QString, model);
     QFETCH(int, answer);
     open(model);
-    console_->MSFlexGrid1->setTextMatrix(1, 1, "146.5200");
-    prompts_->answerNext(Prompt::Answer(answer));
+    f_.console->MSFlexGrid1->setTextMatrix(1, 1, "146.5200");
+    f_.prompts->answerNext(Prompt::Answer(answer));
     action("mnuReset")->trigger();
 
-    QCOMPARE(prompts_->requests.size(), 1);
-    const Prompt::Request& q = prompts_->requests.first();
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    const Prompt::Request& q = f_.prompts->requests.first();
     QCOMPARE(q.text, QString("WARNING: ALL CHANNELS OF YOUR SCANNER WILL BE CLEARED!!! Continue?"));
     QCOMPARE(q.title, QString("Confirm Scanner Reset"));
     QCOMPARE(q.icon, Prompt::Exclamation);
     QCOMPARE(q.buttons, Prompt::YesNo);
     const bool yes = answer == Prompt::Yes;
-    QCOMPARE(toQt(sim_->commands()), yes ? QStringList{"AC"} : QStringList{});
-    const sim::ScannerState s = sim_->state();
+    QCOMPARE(toQt(f_.sim->commands()), yes ? QStringList{"AC"} : QStringList{});
+    const sim::ScannerState s = f_.sim->state();
     const long first = model == "BC895" ? s.bc895.channels[0].frequency : s.bc245.channels[0].frequency;
     QCOMPARE(first == 0, yes);   // the simulated scanner's memory is cleared only after Yes
-    QCOMPARE(console_->MSFlexGrid1->TextMatrix(1, 1), QString("146.5200"));   // the grids stay
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(1, 1), QString("146.5200"));   // the grids stay
 }
 
 void TestMenus::exitMenu()
 {
     QFETCH(QString, model);
     open(model);
-    prompts_->answerNext(Prompt::No);
+    f_.prompts->answerNext(Prompt::No);
     action("mnuExit")->trigger();
-    QCOMPARE(prompts_->texts(), QStringList{"Exit Kelmora?"});
-    QVERIFY(console_ && console_->isVisible());
-    prompts_->answerNext(Prompt::Yes);
+    QCOMPARE(f_.prompts->texts(), QStringList{"Exit Kelmora?"});
+    QVERIFY(f_.console && f_.console->isVisible());
+    f_.prompts->answerNext(Prompt::Yes);
     action("mnuExit")->trigger();
     QVERIFY(Module1::ProgramEnding());
-    QVERIFY(!console_->MSComm1.PortOpen());
+    QVERIFY(!f_.console->MSComm1.PortOpen());
 }
 
 void TestMenus::help_data()
@@ -197,9 +177,9 @@ void TestMenus::help()
     QFETCH(QString, fragment);
     open(model);
     if (item == "F1") {
-        console_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(console_));
-        QTest::keyClick(console_, Qt::Key_F1);
+        f_.console->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f_.console));
+        QTest::keyClick(f_.console, Qt::Key_F1);
     } else {
         action(item)->trigger();
     }
@@ -208,13 +188,13 @@ void TestMenus::help()
     QVERIFY(url.isLocalFile());
     QCOMPARE(url.toLocalFile(), QCoreApplication::applicationDirPath() + "/Kelmora.html");
     QCOMPARE(url.fragment(), fragment);
-    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY(f_.prompts->requests.isEmpty());
 
     // A desktop without a viewer: nothing happens, nothing is asked.
     ConsoleMenus::SetHelpOpener([](const QUrl&) { return false; });
     action(item == "F1" ? "mnuContents" : item)->trigger();
-    QVERIFY(prompts_->requests.isEmpty());
-    QVERIFY(console_->isVisible());
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QVERIFY(f_.console->isVisible());
 }
 
 void TestMenus::helpFileHasItsIndex()
@@ -239,27 +219,27 @@ void TestMenus::captionOfAMinimizedConsole()
     QFETCH(QString, model);
     QFETCH(int, interval);
     open(model);
-    QTimer& caption = model == "BC895" ? qobject_cast<Form4*>(console_.data())->Timer2
-                                       : qobject_cast<Form2*>(console_.data())->Timer1;
+    QTimer& caption = model == "BC895" ? qobject_cast<Form4*>(f_.console.data())->Timer2
+                                       : qobject_cast<Form2*>(f_.console.data())->Timer1;
     QVERIFY(caption.isActive());
     QCOMPARE(caption.interval(), interval);
-    QLabel* alpha = console_->findChild<QLabel*>("Alpha");
-    const QString title = console_->windowTitle();
+    QLabel* alpha = f_.console->findChild<QLabel*>("Alpha");
+    const QString title = f_.console->windowTitle();
     alpha->setText("COUNTY FIRE");
-    console_->Frequency->setText("154.4300");
+    f_.console->Frequency->setText("154.4300");
 
     captionTick();   // not minimized: nothing
-    QCOMPARE(console_->windowTitle(), title);
-    console_->showMinimized();
+    QCOMPARE(f_.console->windowTitle(), title);
+    f_.console->showMinimized();
     captionTick();
-    QCOMPARE(console_->windowTitle(), QString("COUNTY FIRE"));
+    QCOMPARE(f_.console->windowTitle(), QString("COUNTY FIRE"));
     alpha->setText("");
     captionTick();
-    QCOMPARE(console_->windowTitle(), QString("154.4300"));
-    console_->showNormal();
-    console_->Frequency->setText("155.0000");
+    QCOMPARE(f_.console->windowTitle(), QString("154.4300"));
+    f_.console->showNormal();
+    f_.console->Frequency->setText("155.0000");
     captionTick();
-    QCOMPARE(console_->windowTitle(), QString("154.4300"));   // kept until a file command sets it
+    QCOMPARE(f_.console->windowTitle(), QString("154.4300"));   // kept until a file command sets it
 }
 
 KELMORA_TEST_MAIN(TestMenus)

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <climits>
 #include <cstring>
 
 namespace FrequencyFile {
@@ -36,9 +37,12 @@ void fail(QString* error, const QString& reason)
 
 std::optional<QVector<QString>> ReadFields(const QByteArray& bytes, int count, QString* error)
 {
-    QVector<QString> fields(qMax(0, count));
     const char* d = bytes.constData();
     const qsizetype n = bytes.size();
+    // Every field takes at least one byte, its separator: no more room than
+    // the data can fill.
+    QVector<QString> fields;
+    fields.reserve(qsizetype(qBound(0, count, int(qMin<qsizetype>(n + 1, INT_MAX)))));
     qsizetype pos = 0;
     int line = 1;
     for (int k = 0; k < count; ++k) {
@@ -101,7 +105,7 @@ std::optional<QVector<QString>> ReadFields(const QByteArray& bytes, int count, Q
                 ++line;
             }
         }
-        fields[k] = std::move(field);
+        fields.append(std::move(field));
     }
     return fields;
 }

@@ -67,6 +67,7 @@ private slots:
     void typedChannelSurvivesARestart_data() { models(); }
     void typedChannelSurvivesARestart();
     void hiddenColumnsTravelBetweenConsoles();
+    void aFieldIsTextForItsCell();
 
 private:
     void models() { ConsoleFixture::modelRows(); }
@@ -497,6 +498,29 @@ void TestFrequencyFiles::hiddenColumnsTravelBetweenConsoles()
     QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(3, 5), QString("X"));
     QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(3, 6), QString("123.0"));
     QVERIFY(f_.console->MSFlexGrid1->ColWidth(6) > 0);
+}
+
+void TestFrequencyFiles::aFieldIsTextForItsCell()
+{
+    // Whatever a field holds reaches its cell as text and goes back to disk
+    // unchanged; a huge one is shown cut, so that painting the grid stays quick.
+    Image image = markedImage("text");
+    image.channel(2, 7) = QString(3'000'000, QLatin1Char('W'));
+    image.channel(3, 7) = "\",\"$(rm -rf ~)\r\n%s%n";
+    image.talkgroup(4, 2) = QString::fromLatin1("\x01\x1b[2J\xff");
+    const QString path = dir_->filePath("odd.kff");
+    QVERIFY(FrequencyFile::Write(path, image));
+    open("BC895");
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuOpenConv");
+    QVERIFY(grids() == image);
+    MSFlexGrid& ch = *f_.console->MSFlexGrid1;
+    QCOMPARE(ch.model()->data(ch.model()->index(1, 6), Qt::DisplayRole).toString().size(), 1000);
+    QCOMPARE(ch.model()->data(ch.model()->index(2, 6), Qt::DisplayRole).toString(), image.channel(3, 7));
+    const QString copy = dir_->filePath("copy.kff");
+    f_.prompts->chooseFileNext(copy);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    QCOMPARE(contents(copy), contents(path));
 }
 
 KELMORA_TEST_MAIN(TestFrequencyFiles)

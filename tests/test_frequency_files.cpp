@@ -68,6 +68,8 @@ private slots:
     void typedChannelSurvivesARestart();
     void hiddenColumnsTravelBetweenConsoles();
     void aFieldIsTextForItsCell();
+    void exitSavesFirst();
+    void swapAsksAgainAfterACancelledSave();
 
 private:
     void models() { ConsoleFixture::modelRows(); }
@@ -521,6 +523,40 @@ void TestFrequencyFiles::aFieldIsTextForItsCell()
     f_.prompts->chooseFileNext(copy);
     QVERIFY(f_.console->mnuSaveConv_Click());
     QCOMPARE(contents(copy), contents(path));
+}
+
+void TestFrequencyFiles::exitSavesFirst()
+{
+    open("BC245");
+    f_.console->MSFlexGrid1->setTextMatrix(8, 1, "462.5625");
+    Module1::ScanlistDirty = true;
+    const QString path = dir_->filePath("at-exit.kff");
+    f_.prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
+    f_.prompts->answerNext(Prompt::Yes);   // "Save Changes to Scanlist File?"
+    f_.prompts->chooseFileNext(path);
+    f_.console->close();
+    QCOMPARE(messages(), (QStringList{"Exit Kelmora?", kSaveQuestion, "[Save Frequency File dialog]"}));
+    QVERIFY(Module1::ProgramEnding());
+    QVERIFY(!Module1::ScanlistDirty);
+    const std::optional<Image> saved = FrequencyFile::Read(path);
+    QVERIFY(saved && saved->channel(8, 1) == "462.5625");
+}
+
+void TestFrequencyFiles::swapAsksAgainAfterACancelledSave()
+{
+    // A swap cannot stop: a save chosen but cancelled brings the question
+    // back, and only an explicit No lets the changes go.
+    open("BC895");
+    Module1::ScanlistDirty = true;
+    f_.prompts->answerNext(Prompt::Yes);
+    f_.prompts->chooseFileNext(QString());
+    f_.prompts->answerNext(Prompt::No);
+    f_.sim->setModel(sim::Model::BC245);
+    f_.console->runTick();
+    QCOMPARE(messages(), (QStringList{kSaveQuestion, "[Save Frequency File dialog]", kSaveQuestion}));
+    QCOMPARE(Module1::Model, QString("BC245"));
+    QVERIFY(Module1::Form2() && Module1::Form2()->isVisible());
+    QVERIFY(!Module1::ProgramEnding());
 }
 
 KELMORA_TEST_MAIN(TestFrequencyFiles)

@@ -37,12 +37,16 @@ bool ConsoleWindow::Unload()
     Form_QueryUnload(cancel);
     if (cancel)
         return false;
-    if (!SaveChangesQuestion(!Module1::SwitchingScanners))
-        return false;
-    if (unloaded_)   // closed meanwhile, by a swap during the questions
-        return true;
-    unloaded_ = true;
+    // No tick (nor a swap) runs under the save question and its dialog; a
+    // closing that stops there polls on.
+    const bool polling = Scantimer.isActive();
     Scantimer.stop();
+    if (!SaveChangesQuestion(!Module1::SwitchingScanners)) {
+        if (polling)
+            Scantimer.start();
+        return false;
+    }
+    unloaded_ = true;
     Form_Unload();
     hide();
     Module1::UnregisterConsole(this);

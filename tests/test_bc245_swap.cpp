@@ -111,6 +111,7 @@ void TestBc245Swap::swapToBc895WithUnsavedChanges()
     old->runTick();
     QCOMPARE(old->Frequency->text(), QString("146.5200"));
     Module1::ScanlistDirty = true;
+    prompts_->answerNext(Prompt::No);
 
     QStringList trace;
     prompts_->onRequest = [&](const Prompt::Request& q) {

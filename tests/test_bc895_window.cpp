@@ -281,8 +281,11 @@ void TestBc895Window::closing_data()
     QTest::addColumn<bool>("ends");
     QTest::newRow("No keeps the console polling") << true << QList<int>{Prompt::No} << QStringList{"Exit Kelmora?"} << false;
     QTest::newRow("Yes, nothing unsaved") << false << QList<int>{Prompt::Yes} << QStringList{"Exit Kelmora?"} << true;
-    QTest::newRow("Yes, then the save question") << true << QList<int>{Prompt::Yes, Prompt::Yes}
-                                                 << QStringList{"Exit Kelmora?", "Save Changes to Scanlist File?"} << true;
+    QTest::newRow("Yes, then the save question, No") << true << QList<int>{Prompt::Yes, Prompt::No}
+                                                     << QStringList{"Exit Kelmora?", "Save Changes to Scanlist File?"} << true;
+    QTest::newRow("save chosen but cancelled: stays open") << true << QList<int>{Prompt::Yes, Prompt::Yes}
+                                                           << QStringList{"Exit Kelmora?", "Save Changes to Scanlist File?"}
+                                                           << false;
 }
 
 void TestBc895Window::closing()
@@ -296,14 +299,17 @@ void TestBc895Window::closing()
     for (int a : answers)
         f_.prompts->answerNext(static_cast<Prompt::Answer>(a));
     form->close();
-    QCOMPARE(f_.prompts->texts(), asked);
+    QStringList messages;   // the file dialog of a save aside
+    for (const Prompt::Request& q : f_.prompts->requests)
+        if (q.kind == Prompt::Request::Message)
+            messages << q.text;
+    QCOMPARE(messages, asked);
     QCOMPARE(f_.prompts->requests.first().title, QString("Confirm Exit"));
     QCOMPARE(Module1::ProgramEnding(), ends);
     QCOMPARE(form->isVisible(), !ends);
     QCOMPARE(form->MSComm1.PortOpen(), !ends);
     QCOMPARE(form->Scantimer.isActive(), !ends);
-    if (ends)
-        QVERIFY(!Module1::ScanlistDirty);
+    QCOMPARE(Module1::ScanlistDirty, dirty);   // saved nothing, lost nothing
 }
 
 void TestBc895Window::swapToBc245_data()
@@ -322,6 +328,7 @@ void TestBc895Window::swapToBc245()
     f_.tick();
     const QString frequency = form->Frequency->text();
     Module1::ScanlistDirty = dirty;
+    f_.prompts->answerNext(Prompt::No);   // the save question, when asked
     f_.sim->setModel(sim::Model::BC245);
     // Nothing else of that tick: what follows "SI" is the BC245XLT console's
     // load, which queries its options.

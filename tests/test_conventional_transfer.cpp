@@ -10,6 +10,7 @@
 #include "dialogs/form3.h"
 #include "dialogs/frmdownload.h"
 #include "dialogs/frmupload.h"
+#include "widgets/flexgrid.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -336,7 +337,9 @@ void TestConventionalTransfer::uploadSequence()
     if (bank >= 0) {
         for (int ch = 30 * bank + 1; ch <= 30 * bank + 30; ++ch) {
             const QString own = channels.filter(QRegularExpression(QStringLiteral("^%1=").arg(ch))).value(0);
-            expected << (own.isEmpty() ? QStringList{"MA" + three(ch), "DLF", "LOF", "ARF", "CS00"}
+            // An untouched row shows the empty channel "0.0000", which clears the scanner's channel.
+            expected << (own.isEmpty() ? QStringList{"PM" + three(ch) + " 00000000", "MA" + three(ch), "DLF", "LOF",
+                                                     "ARF", "CS00"}
                                        : own.section(QLatin1Char('='), 1).split(QLatin1Char(',')));
         }
     }
@@ -504,6 +507,16 @@ void TestConventionalTransfer::oneTransferAtATime()
         QCOMPARE(int(f_.sim->commands().size()), n);
         QVERIFY(up->isVisible());
         QCOMPARE(download(), down.data());
+        // Grid edits and a channel select wait for the end of the run.
+        MSFlexGrid& grid = *f_.console->MSFlexGrid1;
+        grid.setRow(45);
+        grid.setCol(1);
+        const QString before = grid.TextMatrix(45, 1);
+        int key = '7';
+        emit grid.KeyPress(key);
+        emit grid.DblClick();
+        QCOMPARE(grid.TextMatrix(45, 1), before);
+        QCOMPARE(int(f_.sim->commands().size()), n);
         checked = true;
     });
     run(down, {1});

@@ -198,6 +198,7 @@ void TestStartup::swapOrderWithUnsavedChanges()
     old->runTick();
     QCOMPARE(Module1::SerialNumber, QString("N/A"));
     Module1::ScanlistDirty = true;
+    prompts_->answerNext(Prompt::No);
     s->setModel(sim::Model::BC245);
     s->clearCommands();
 

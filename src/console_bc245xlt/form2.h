@@ -10,6 +10,7 @@
 
 class BankCycle;
 class ComboBox;
+namespace FrequencyFiles { struct Console; }
 class MSFlexGrid;
 class PanelBody;
 class PanelKey;
@@ -162,8 +163,26 @@ public:
     void Form_Load() override;
     // Reads the scanner's seven on/off settings into their boxes.
     void OptionQuery();
-    void mnuSaveConv_Click() override;
     void mnuExit_Click();
+
+    // The common dialog's file name: the frequency file last chosen.
+    struct CommonDialog {
+        QString FileName;
+    } Dlg1;
+
+    // --- menus, frequency files, caption timer (form2_menus.cpp) -------------------------
+    void mnuNew_Click();
+    void mnuOpenConv_Click();
+    bool mnuSaveConv_Click() override;
+    void mnuReset_Click();
+    void mnuContents_Click();
+    void mnuSearch_Click();
+
+    // --- channel grid editing, grid normalisation (form2_grids.cpp) ----------------------
+    void MSFlexGrid1_KeyPress(int keyAscii);
+    void MSFlexGrid1_RowColChange();
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_RowColChange();
 
     // --- polling tick and displays -----------------------------------------------------
     void Scantimer_Timer() override;
@@ -245,6 +264,9 @@ private:
     void buildTabs();
     void buildMenus();
     void connectProcedures();
+    void connectMenus();
+    void connectGrids();
+    FrequencyFiles::Console frequencyFiles();
 
     // Tick steps.
     void RecordingStep();

@@ -5,6 +5,7 @@
 #include "bankcycle.h"
 #include "combobox.h"
 #include "flexgrid.h"
+#include "frequencyfiles.h"
 #include "gridlayout.h"
 #include "module1.h"
 #include "searchlist.h"
@@ -58,8 +59,9 @@ void Form2::Form_Load()
     if (activeBanks && !*activeBanks)
         Option7->setChecked(true);
 
-    // 4. The last frequency file.
-    lastFreqFile_ = GetSetting(QStringLiteral("BC245"), QStringLiteral("LastFreqFile"), QString());
+    // 4. The last frequency file, offered first by the file dialogs.
+    const QString path = GetSetting(QStringLiteral("BC245"), QStringLiteral("LastFreqFile"), QString());
+    Dlg1.FileName = path;
 
     // 5. Banks of the speed enhancement.
     SpeedEnhancement().LoadBoxes();
@@ -67,9 +69,8 @@ void Form2::Form_Load()
     // 6. Key beep.
     SetBoxValue(chkKeyBeep, GetSetting(QStringLiteral("Options"), QStringLiteral("Keybeep"), QStringLiteral("1")));
 
-    // 7. (Loading the file into the grids comes with the frequency files.)
-    setWindowTitle(lastFreqFile_.isEmpty() ? QStringLiteral("Kelmora - Untitled")
-                                           : QStringLiteral("Kelmora - ") + lastFreqFile_);
+    // 7. The last frequency file into the grids, and the caption naming it.
+    FrequencyFiles::LoadLast(frequencyFiles(), path);
 
     // 8, 9. Grid layout and tone table.
     LayoutChannelGrid(*MSFlexGrid1, Bc245ChannelHeaders());
@@ -137,11 +138,6 @@ void Form2::OptionQuery()
         if (q.box == Check3)
             Att->setVisible(on);
     }
-}
-
-void Form2::mnuSaveConv_Click()
-{
-    // Saving the grids comes with the frequency files.
 }
 
 void Form2::mnuExit_Click()

@@ -94,10 +94,9 @@ void Form2::Option8_Click()
     SaveSetting(QStringLiteral("BC245"), QStringLiteral("TrunkedView"), QStringLiteral("True"));
 }
 
-// --- caption timer, bank selectors and hit lists ------------------------------------------
-// These come with the menus and with the grid selectors.
+// --- bank selectors and hit lists --------------------------------------------------------
+// These come with the grid selectors.
 
-void Form2::Timer1_Timer() {}
 void Form2::Combo2_Click() {}
 void Form2::Combo3_Click() {}
 void Form2::Combo4_Click() {}

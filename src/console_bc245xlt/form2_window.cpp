@@ -526,4 +526,6 @@ void Form2::connectProcedures()
     connect(mnuExit, &QAction::triggered, this, &Form2::mnuExit_Click);
     ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
     connectViews();
+    connectMenus();
+    connectGrids();
 }

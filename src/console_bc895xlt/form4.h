@@ -17,6 +17,7 @@
 
 class BankCycle;
 class ComboBox;
+namespace FrequencyFiles { struct Console; }
 class QAction;
 class MSFlexGrid;
 class PanelLabel;
@@ -187,6 +188,21 @@ public:
     // --- compact view and About box (form4_views.cpp) -------------------------------
     void mnuQV_Click();
     void mnuAbout_Click();
+    // --- menus, frequency files, caption timer (form4_menus.cpp) -------------------
+    void mnuNew_Click();
+    void mnuOpenConv_Click();
+    bool mnuSaveConv_Click() override;
+    void mnuExit_Click();
+    void mnuReset_Click();
+    void mnuContents_Click();
+    void mnuSearch_Click();
+    void Timer2_Timer();
+
+    // --- channel grid editing, grid normalisation (form4_grids.cpp) ------------------
+    void MSFlexGrid1_KeyPress(int keyAscii);
+    void MSFlexGrid1_RowColChange();
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_RowColChange();
 
 protected:
     void closeDevices() override;
@@ -199,6 +215,11 @@ private:
     void buildTabs(QWidget* central);
     void buildMenus();
     void connectProcedures();
+
+    // form4_menus.cpp, form4_grids.cpp
+    void connectMenus();
+    void connectGrids();
+    FrequencyFiles::Console frequencyFiles();
 
     // form4_tick.cpp
     void ShowSignal(const QString& signalReply);

@@ -5,6 +5,7 @@
 #include "bankcycle.h"
 #include "combobox.h"
 #include "flexgrid.h"
+#include "frequencyfiles.h"
 #include "gridlayout.h"
 #include "module1.h"
 #include "searchlist.h"
@@ -39,9 +40,8 @@ void Form4::Form_Load()
     if (const std::optional<double> colour = ToNumber(GetSetting(QStringLiteral("Colors"), QStringLiteral("Backcolor"), QStringLiteral("8454143"))))
         setBackColor(static_cast<long>(*colour));
 
-    // 7. The last frequency file is read into the grids once frequency files
-    // are built; the caption already names it.
-    setWindowTitle(path.isEmpty() ? QStringLiteral("Kelmora - Untitled") : QStringLiteral("Kelmora - ") + path);
+    // 7. The last frequency file into the grids, and the caption naming it.
+    FrequencyFiles::LoadLast(frequencyFiles(), path);
 
     // 8, 9. Grid headers and row labels, tone table.
     LayoutChannelGrid(*MSFlexGrid1, Bc895ChannelHeaders());

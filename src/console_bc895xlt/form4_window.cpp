@@ -421,4 +421,6 @@ void Form4::connectProcedures()
     connectMultiscan();
     connectKnob();
     connectViews();
+    connectMenus();
+    connectGrids();
 }

@@ -37,8 +37,16 @@ bool ConsoleWindow::Unload()
     Form_QueryUnload(cancel);
     if (cancel)
         return false;
-    unloaded_ = true;
+    // No tick (nor a swap) runs under the save question and its dialog; a
+    // closing that stops there polls on.
+    const bool polling = Scantimer.isActive();
     Scantimer.stop();
+    if (!SaveChangesQuestion(!Module1::SwitchingScanners)) {
+        if (polling)
+            Scantimer.start();
+        return false;
+    }
+    unloaded_ = true;
     Form_Unload();
     hide();
     Module1::UnregisterConsole(this);
@@ -73,15 +81,22 @@ void ConsoleWindow::Form_QueryUnload(bool& cancel)
         cancel = true;
 }
 
+bool ConsoleWindow::SaveChangesQuestion(bool mayCancel)
+{
+    while (Module1::ScanlistDirty) {
+        if (Prompt::MsgBox(QStringLiteral("Save Changes to Scanlist File?"), Prompt::YesNo, Prompt::Question,
+                           QStringLiteral("Save Changes")) != Prompt::Yes)
+            return true;
+        if (mnuSaveConv_Click())
+            return true;
+        if (mayCancel)
+            return false;
+    }
+    return true;
+}
+
 void ConsoleWindow::Form_Unload()
 {
-    if (Module1::ScanlistDirty) {
-        if (Prompt::MsgBox(QStringLiteral("Save Changes to Scanlist File?"), Prompt::YesNo,
-                           Prompt::Question, QStringLiteral("Save Changes")) == Prompt::Yes) {
-            mnuSaveConv_Click();
-            Module1::ScanlistDirty = false;
-        }
-    }
     MSComm1.setPortOpen(false);
     closeDevices();
     if (!Module1::SwitchingScanners)

@@ -51,12 +51,21 @@ public:
     virtual void Form_Load() = 0;
     // The exit question, unless the consoles are being swapped.
     virtual void Form_QueryUnload(bool& cancel);
-    // The save question, the port closed, then the end of the program unless
-    // the consoles are being swapped.
+    // The port closed, then the end of the program unless the consoles are
+    // being swapped. (The save question comes before, in Unload.)
     virtual void Form_Unload();
     virtual void Scantimer_Timer() = 0;
-    // Saves the grids to the frequency file.
-    virtual void mnuSaveConv_Click() {}
+    // Saves the grids to a frequency file the user chooses; true only once
+    // the whole file is written.
+    virtual bool mnuSaveConv_Click() { return false; }
+
+    // "Save Changes to Scanlist File?" when the grids hold unsaved changes.
+    // True when the caller may go on: nothing unsaved, the user answered No,
+    // or the file was saved. When the user chose to save but the save was
+    // cancelled or failed: false with `mayCancel` (the caller stops, nothing
+    // is lost); without it (a swap, which cannot stop) the question is asked
+    // again, so that only an explicit No drops the changes.
+    bool SaveChangesQuestion(bool mayCancel);
 
 protected:
     // Devices to close with the window besides the port.

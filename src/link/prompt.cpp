@@ -75,11 +75,21 @@ Reply ask(const Request& q)
     case Request::Color:
         r.color = QColorDialog::getColor(q.color, nullptr, q.title);
         break;
-    case Request::FileOpen:
-        r.text = QFileDialog::getOpenFileName(nullptr, q.title, q.defaultText, q.filter);
+    case Request::FileOpen: {
+        // The open form also takes a name that does not exist yet (a new
+        // file is named through it); the caller reports a missing file.
+        QFileDialog d(nullptr, q.title, QString(), q.filter);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!q.defaultText.isEmpty())
+            d.selectFile(q.defaultText);
+        r.text = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
         break;
+    }
     case Request::FileSave:
-        r.text = QFileDialog::getSaveFileName(nullptr, q.title, q.defaultText, q.filter);
+        // Whether an existing file may be replaced is the caller's question.
+        r.text = QFileDialog::getSaveFileName(nullptr, q.title, q.defaultText, q.filter, nullptr,
+                                              QFileDialog::DontConfirmOverwrite);
         break;
     }
     return r;

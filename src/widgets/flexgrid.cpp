@@ -10,6 +10,14 @@
 namespace {
 constexpr int kTwipsPerPixel = 15;   // at 96 dots an inch
 constexpr int kDesignWidth = 1200;   // a column whose width is never set
+// No cell is wider than this many characters on screen; laying out a far
+// longer text (a file can hold one) on every paint would stall the window.
+constexpr qsizetype kShownChars = 1000;
+
+QString shown(const QString& text)
+{
+    return text.size() > kShownChars ? text.left(kShownChars) : text;
+}
 }
 
 FlexGridModel::FlexGridModel(int rows, int cols, QObject* parent)
@@ -31,14 +39,14 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QVariant();
-    return cells_[index.row() + 1][index.column() + 1];
+    return shown(cells_[index.row() + 1][index.column() + 1]);
 }
 
 QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return QVariant();
-    return orientation == Qt::Horizontal ? cells_[0][section + 1] : cells_[section + 1][0];
+    return shown(orientation == Qt::Horizontal ? cells_[0][section + 1] : cells_[section + 1][0]);
 }
 
 void FlexGridModel::setCell(int row, int col, const QString& text)

@@ -20,6 +20,20 @@ PromptRecorder::PromptRecorder()
         if (onRequest)
             onRequest(q);
         Prompt::Reply r;
+        if (q.kind == Prompt::Request::FileOpen || q.kind == Prompt::Request::FileSave) {
+            if (!fileNames_.empty()) {
+                r.text = fileNames_.front();
+                fileNames_.pop_front();
+            }
+            return r;
+        }
+        // A question asked again and again (a program loop answered Yes by
+        // default) gets No after a while, so that the test fails instead of hanging.
+        if (requests.size() > 500 && answers_.empty()) {
+            qWarning("PromptRecorder: over 500 prompts; answering No");
+            r.answer = q.buttons == Prompt::OKOnly ? Prompt::OK : Prompt::No;
+            return r;
+        }
         if (!answers_.empty()) {
             r.answer = answers_.front();
             answers_.pop_front();

@@ -27,7 +27,9 @@ public:
     QList<Prompt::Request> requests;
     Prompt::Answer defaultAnswer = Prompt::Yes;
     void answerNext(Prompt::Answer a) { answers_.push_back(a); }
-    void clear() { requests.clear(); answers_.clear(); }
+    // The name the next file dialog returns (without one a file dialog is cancelled).
+    void chooseFileNext(const QString& path) { fileNames_.push_back(path); }
+    void clear() { requests.clear(); answers_.clear(); fileNames_.clear(); }
     // Texts of the messages asked, in order.
     QStringList texts() const;
     // Called at each request before it is answered (to look at the program then).
@@ -35,6 +37,7 @@ public:
 
 private:
     std::deque<Prompt::Answer> answers_;
+    std::deque<QString> fileNames_;
 };
 
 // Counts the platform beeps while it lives.

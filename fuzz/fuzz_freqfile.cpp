@@ -1,0 +1,44 @@
+// The frequency-file reader takes any bytes a user's disk holds: no input may
+// crash it, trip a sanitizer or leak, a refusal always says why, and whatever
+// it reads is written back and read again to the same fields. The first byte
+// picks a short run of fields, so that most inputs stay small and fast; the
+// rest is also read as a whole file (the seeds are real files behind that byte).
+#include "files/frequencyfile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0 || size > size_t(FrequencyFile::kMaxBytes))
+        return 0;
+    const int count = data[0] % 48 + 1;
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+
+    QString error;
+    if (const auto fields = FrequencyFile::ReadFields(bytes, count, &error)) {
+        QByteArray out;
+        FrequencyFile::WriteLine(out, fields->constData(), count);
+        const auto again = FrequencyFile::ReadFields(out, count);
+        check(again && *again == *fields);
+    } else {
+        check(!error.isEmpty());
+    }
+
+    // The whole file: an image or a reason. (Its lines are the lines above,
+    // whose round trip is checked there.)
+    error.clear();
+    check(FrequencyFile::Parse(bytes, &error) || !error.isEmpty());
+    return 0;
+}

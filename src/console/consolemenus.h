@@ -1,0 +1,33 @@
+// What the menus of both consoles do alike: the scanner reset, the help
+// file, and the caption timer that titles a minimized console with what its
+// display shows.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace ConsoleMenus {
+
+// "Reset Scanner": the warning, then "AC" on Yes only. The grids stay.
+void ResetScanner();
+
+// The caption timer's tick: while `window` is minimized its title follows
+// the alpha tag, or the frequency when there is no tag.
+void CaptionTimer(QWidget& window, const QLabel& alpha, const QLabel& frequency);
+
+// The help file beside the program, shown by the desktop's viewer at its
+// contents or at its keyword index.
+enum class Help { Contents, Search };
+extern const QString kHelpFileName;
+QUrl HelpLocation(Help where);
+void ShowHelp(Help where);
+// What opens the help file (tests record it instead of starting a viewer);
+// an empty opener restores the desktop's. A viewer that cannot be started
+// is passed over.
+void SetHelpOpener(std::function<bool(const QUrl&)> opener);
+
+} // namespace ConsoleMenus

@@ -1,0 +1,177 @@
+#include "frequencyfiles.h"
+
+#include "consolewindow.h"
+#include "flexgrid.h"
+#include "gridediting.h"
+#include "gridlayout.h"
+#include "module1.h"
+#include "prompt.h"
+#include "settings.h"
+
+#include <QFileInfo>
+
+namespace FrequencyFiles {
+
+using FrequencyFile::Image;
+
+const QString kFilter = QStringLiteral("Kelmora Frequency Files(*.kff)");
+
+namespace {
+
+void setCaption(const Console& c, const QString& path)
+{
+    c.window->setWindowTitle(QStringLiteral("Kelmora - ") + path);
+}
+
+// The caption and the setting name a file only once it is written or read whole.
+void remember(const Console& c, const QString& path)
+{
+    setCaption(c, path);
+    SaveSetting(c.section, QStringLiteral("LastFreqFile"), path);
+}
+
+void fileError(const QString& doing, const QString& reason)
+{
+    Prompt::MsgBox(QStringLiteral("An error occurred while %1 the file: ").arg(doing) + reason, Prompt::OKOnly,
+                   Prompt::Exclamation, QStringLiteral("File Error Encountered"));
+}
+
+// A name from the open form of the file dialog (which also takes a name
+// that does not exist yet); empty when the user cancelled.
+QString chooseToOpen(const Console& c, const QString& title)
+{
+    const QString path = Prompt::FileOpenName(title, kFilter, *c.dialogFileName);
+    if (!path.isEmpty())
+        *c.dialogFileName = path;
+    return path;
+}
+
+} // namespace
+
+Image ImageOf(const MSFlexGrid& channels, const MSFlexGrid& talkgroups)
+{
+    Image image;
+    for (int r = 1; r <= FrequencyFile::kChannels; ++r)
+        for (int col = 0; col < FrequencyFile::kChannelFields; ++col)
+            image.channel(r, col) = channels.TextMatrix(r, col);
+    for (int r = 1; r <= FrequencyFile::kTalkgroups; ++r)
+        for (int col = 0; col < FrequencyFile::kTalkgroupFields; ++col)
+            image.talkgroup(r, col) = talkgroups.TextMatrix(r, col);
+    return image;
+}
+
+void Apply(const Image& image, MSFlexGrid& channels, MSFlexGrid& talkgroups)
+{
+    for (int r = 1; r <= FrequencyFile::kChannels; ++r)
+        for (int col = 0; col < FrequencyFile::kChannelFields; ++col)
+            channels.setTextMatrix(r, col, image.channel(r, col));
+    for (int r = 1; r <= FrequencyFile::kTalkgroups; ++r)
+        for (int col = 0; col < FrequencyFile::kTalkgroupFields; ++col)
+            talkgroups.setTextMatrix(r, col, image.talkgroup(r, col));
+}
+
+void LoadLast(const Console& c, const QString& path)
+{
+    if (path.isEmpty()) {
+        c.window->setWindowTitle(QStringLiteral("Kelmora - Untitled"));
+        return;
+    }
+    MSFlexGrid& channels = *c.window->MSFlexGrid1;
+    MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
+    if (const std::optional<Image> image = FrequencyFile::Read(path))
+        Apply(*image, channels, talkgroups);
+    for (MSFlexGrid* g : {&channels, &talkgroups}) {
+        g->setRow(1);
+        g->setCol(1);
+    }
+    setCaption(c, path);
+}
+
+void New(const Console& c)
+{
+    if (GridEditing::GridsBusy() || !c.window->SaveChangesQuestion(true))
+        return;
+    const QString path = chooseToOpen(c, QStringLiteral("New Frequency File"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo::exists(path)
+        && Prompt::MsgBox(QStringLiteral("File exists. Overwrite it?"), Prompt::YesNo, Prompt::Question,
+                          QStringLiteral("Confirm Overwrite")) != Prompt::Yes)
+        return;
+
+    // An empty memory under the grids' own labels: no frequency, no flags
+    // but the lockout, no tone, no tag; no talkgroups. It reaches the grids
+    // only once the file holds it, so a failed write changes nothing.
+    MSFlexGrid& channels = *c.window->MSFlexGrid1;
+    MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
+    Image image = ImageOf(channels, talkgroups);
+    static const char* const emptyChannel[] = {"0.0000", " ", " ", "X", " ", "", ""};
+    for (int r = 1; r <= FrequencyFile::kChannels; ++r)
+        for (int col = ChCol_Frequency; col <= ChCol_Alpha; ++col)
+            image.channel(r, col) = QString::fromLatin1(emptyChannel[col - ChCol_Frequency]);
+    for (int r = 1; r <= FrequencyFile::kTalkgroups; ++r)
+        for (int col = TgCol_Id; col <= TgCol_Priority; ++col)
+            image.talkgroup(r, col).clear();
+
+    QString error;
+    if (!FrequencyFile::Write(path, image, &error)) {
+        fileError(QStringLiteral("saving"), error);
+        return;
+    }
+    Apply(image, channels, talkgroups);
+    remember(c, path);
+}
+
+void Open(const Console& c)
+{
+    if (GridEditing::GridsBusy() || !c.window->SaveChangesQuestion(true))
+        return;
+    const QString path = chooseToOpen(c, QStringLiteral("Open Frequency File"));
+    if (path.isEmpty())
+        return;
+    // The whole file is read before any cell changes: a short or damaged
+    // file leaves the grids as they were.
+    QString error;
+    const std::optional<Image> image = FrequencyFile::Read(path, &error);
+    if (!image) {
+        fileError(QStringLiteral("reading"), error);
+        return;
+    }
+    MSFlexGrid& channels = *c.window->MSFlexGrid1;
+    MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
+    Apply(*image, channels, talkgroups);
+    remember(c, path);
+    // An edit under way belongs to the old contents.
+    Module1::CellEditing = false;
+    for (MSFlexGrid* g : {&channels, &talkgroups}) {
+        g->setRow(1);
+        g->setCol(1);
+    }
+}
+
+bool Save(const Console& c)
+{
+    const QString current = *c.dialogFileName;
+    QString path;
+    for (;;) {
+        path = Prompt::FileSaveName(QStringLiteral("Save Frequency File"), kFilter, *c.dialogFileName);
+        if (path.isEmpty())
+            return false;
+        *c.dialogFileName = path;
+        if (c.confirmReplacingOtherFile && path != current && QFileInfo::exists(path)
+            && Prompt::MsgBox(QStringLiteral("Overwrite existing file?"), Prompt::YesNo, Prompt::Question,
+                              QStringLiteral("Confirm Overwrite")) != Prompt::Yes)
+            continue;
+        break;
+    }
+    QString error;
+    if (!FrequencyFile::Write(path, ImageOf(*c.window->MSFlexGrid1, *c.window->MSFlexGrid2), &error)) {
+        fileError(QStringLiteral("saving"), error);
+        return false;
+    }
+    Module1::ScanlistDirty = false;
+    remember(c, path);
+    return true;
+}
+
+} // namespace FrequencyFiles

@@ -1,0 +1,50 @@
+// The frequency-file commands of both consoles (New, Open, Save, and the
+// load of the last file when a console opens), over the two memory grids.
+// What differs between the consoles is a parameter: the settings section
+// that remembers the last file, and whether Save asks before it replaces an
+// existing file other than the current one.
+#pragma once
+
+#include "files/frequencyfile.h"
+
+#include <QString>
+
+class ConsoleWindow;
+class MSFlexGrid;
+
+namespace FrequencyFiles {
+
+struct Console {
+    ConsoleWindow* window;        // its grids, its caption, its save question
+    QString* dialogFileName;      // the console's file dialog name: the name last chosen
+    QString section;              // "BC895" or "BC245": where "LastFreqFile" is kept
+    bool confirmReplacingOtherFile = false;   // Save asks "Overwrite existing file?"
+};
+
+// The file dialogs' filter.
+extern const QString kFilter;
+
+// The grids as a file holds them, and back. Apply writes every cell the
+// file holds (the label column included) and raises no grid event.
+FrequencyFile::Image ImageOf(const MSFlexGrid& channels, const MSFlexGrid& talkgroups);
+void Apply(const FrequencyFile::Image& image, MSFlexGrid& channels, MSFlexGrid& talkgroups);
+
+// The console's load: the file at `path` into the grids when it can be read
+// whole (otherwise the grids stay as they are, without a message), the
+// current cell of both grids on row 1, column 1, and the caption naming the
+// file ("Kelmora - Untitled" without one).
+void LoadLast(const Console& console, const QString& path);
+
+// "New Frequency File...": the save question, a name, "File exists.
+// Overwrite it?", then an empty memory (every channel locked out) written
+// under that name and shown in the grids.
+void New(const Console& console);
+// "Open Frequency File...": the save question, a name, then the grids from
+// that file once it has been read whole.
+void Open(const Console& console);
+// "Save Frequency File...": a name, then the grids written under it. True
+// only once the whole file is written; the unsaved-changes flag is cleared
+// then and only then.
+bool Save(const Console& console);
+
+} // namespace FrequencyFiles

@@ -1,0 +1,219 @@
+#include "gridediting.h"
+
+#include "flexgrid.h"
+#include "gridlayout.h"
+#include "module1.h"
+#include "prompt.h"
+#include "textrules.h"
+
+namespace GridEditing {
+
+const ChannelRules kBc895Channels{QString(), 30, false};
+const ChannelRules kBc245Channels{QStringLiteral(" "), 0, true};
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kBackspace = 8;
+constexpr int kQuote = 34;
+constexpr int kLastChannel = kChannelRows - 1;
+constexpr int kLastTalkgroup = kTalkgroupRows - 1;
+
+// Whether the frequency cell under edit held no channel when the edit began:
+// noted at the first change of that cell since it became current, so that
+// a row's own flags are never overwritten by the copy-down.
+struct EditStart {
+    const MSFlexGrid* grid = nullptr;
+    int row = 0;
+    bool wasEmpty = false;
+};
+EditStart editStart;
+
+bool isEmptyFrequency(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const std::optional<double> v = ToNumber(text);
+    return v && *v == 0;
+}
+
+void noteEditStart(const MSFlexGrid& grid, int row, const QString& before)
+{
+    if (editStart.grid != &grid || editStart.row != row)
+        editStart = {&grid, row, isEmptyFrequency(before)};
+}
+
+// The current row, then the row above, then the row below; only rows of the
+// memory, never the header.
+template <typename Normal>
+void normaliseAround(MSFlexGrid& grid, int col, int lastRow, Normal normal)
+{
+    const int r = grid.Row();
+    for (int row : {r, r - 1, r + 1}) {
+        if (row < 1 || row > lastRow)
+            continue;
+        const QString before = grid.TextMatrix(row, col);
+        const QString after = normal(before);
+        if (after != before)
+            grid.setTextMatrix(row, col, after);
+    }
+}
+
+void setChanged(MSFlexGrid& grid, const QString& text)
+{
+    if (grid.Text() != text) {
+        grid.setText(text);
+        Module1::ScanlistDirty = true;
+    }
+}
+
+// A new channel takes the flags and tone of the row above, and its tag when
+// it has none.
+void copyDown(MSFlexGrid& grid, int row)
+{
+    if (row < 2)
+        return;
+    bool changed = false;
+    auto copy = [&](int col) {
+        const QString above = grid.TextMatrix(row - 1, col);
+        if (grid.TextMatrix(row, col) != above) {
+            grid.setTextMatrix(row, col, above);
+            changed = true;
+        }
+    };
+    for (int col = ChCol_Trunk; col <= ChCol_Ctcss; ++col)
+        copy(col);
+    if (grid.TextMatrix(row, ChCol_Alpha).isEmpty())
+        copy(ChCol_Alpha);
+    if (changed)
+        Module1::ScanlistDirty = true;
+}
+
+} // namespace
+
+QString NormalFrequency(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("0.0000");
+    if (const std::optional<double> v = ToNumber(text))
+        return Format(*v, QStringLiteral("##0.0000"));
+    return text;
+}
+
+QString NormalTalkgroupId(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("-----");
+    if (text.contains(QLatin1Char('-')))
+        return text;
+    if (const std::optional<double> v = ToNumber(text))
+        return Format(*v, QStringLiteral("000000"));
+    return text;
+}
+
+void ChannelRowColChange(MSFlexGrid& grid)
+{
+    Module1::CellEditing = false;
+    if (editStart.grid == &grid)
+        editStart = {};
+    normaliseAround(grid, ChCol_Frequency, kLastChannel, NormalFrequency);
+}
+
+void TalkgroupRowColChange(MSFlexGrid& grid)
+{
+    Module1::CellEditing = false;
+    normaliseAround(grid, TgCol_Id, kLastTalkgroup, NormalTalkgroupId);
+}
+
+bool GridsBusy()
+{
+    if (!Module1::TransferRunning())
+        return false;
+    Prompt::Beep();
+    return true;
+}
+
+void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
+{
+    if (GridsBusy())
+        return;
+    if (key == kQuote) {
+        // The file format has no room for it.
+        Prompt::Beep();
+        return;
+    }
+    if (Module1::CellEditing)
+        Module1::ScanlistDirty = true;
+
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (key == kEnter) {
+        if (col < ChCol_Alpha) {
+            int next = col + 1;
+            if (rules.enterSkipsHidden && next >= ChCol_Line)
+                next = ChCol_Alpha;
+            grid.setCol(next);
+        } else {
+            if (row < kLastChannel)
+                grid.setRow(row + 1);
+            grid.setCol(ChCol_Frequency);
+        }
+        Module1::CellEditing = false;
+        return;
+    }
+    if (row < 1)
+        return;   // the header row is not the memory
+
+    const QString text = grid.Text();
+    const QChar ch(key);
+    switch (col) {
+    case ChCol_Frequency:
+    case ChCol_Ctcss:
+        if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.')) {
+            if (col == ChCol_Frequency)
+                noteEditStart(grid, row, text);
+            setChanged(grid, Module1::CellEditing ? text + ch : QString(ch));
+            Module1::CellEditing = true;
+            if (col == ChCol_Frequency && editStart.wasEmpty)
+                copyDown(grid, row);
+        } else if (key == kBackspace && !text.isEmpty()) {
+            if (col == ChCol_Frequency)
+                noteEditStart(grid, row, text);
+            setChanged(grid, text.left(text.size() - 1));
+        }
+        break;
+    case ChCol_Trunk:
+    case ChCol_Delay:
+    case ChCol_Lockout:
+    case ChCol_Line:
+        if (ch == QLatin1Char('X') || ch == QLatin1Char('x'))
+            setChanged(grid, QStringLiteral("X"));
+        else if (ch == QLatin1Char(' '))
+            setChanged(grid, rules.clearedFlag);
+        break;
+    case ChCol_Alpha:
+        if (key == kBackspace) {
+            if (!text.isEmpty())
+                setChanged(grid, text.left(text.size() - 1));
+            Module1::CellEditing = true;
+        } else if (key >= 32 && key != 127) {
+            // Control characters (Escape, Tab, Ctrl+letter) are no part of a tag.
+            if (rules.tagLimit > 0 && text.size() >= rules.tagLimit) {
+                Prompt::Beep();
+            } else {
+                setChanged(grid, text + ch);
+                Module1::CellEditing = true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+QString ChannelSelectCommand(int row)
+{
+    return QStringLiteral("MA") + Format(row, QStringLiteral("000"));
+}
+
+} // namespace GridEditing

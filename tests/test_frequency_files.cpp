@@ -1,0 +1,563 @@
+// The File menu of both consoles: New, Open and Save of frequency files, the
+// save question before each, and the last file loaded when a console opens.
+#include "support/consolefixture.h"
+#include "support/testmain.h"
+
+#include "console/frequencyfiles.h"
+#include "link/module1.h"
+#include "link/settings.h"
+#include "widgets/flexgrid.h"
+
+#include <QAction>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+using namespace testing;
+using FrequencyFile::Image;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Save Changes to Scanlist File?");
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file whose every cell says where it stands, labels included.
+Image markedImage(const QString& mark)
+{
+    Image image;
+    for (int r = 1; r <= 300; ++r)
+        for (int c = 0; c < 8; ++c)
+            image.channel(r, c) = QString("%1 c%2.%3").arg(mark).arg(r).arg(c);
+    for (int r = 1; r <= 1000; ++r)
+        for (int c = 0; c < 4; ++c)
+            image.talkgroup(r, c) = QString("%1 t%2.%3").arg(mark).arg(r).arg(c);
+    return image;
+}
+
+} // namespace
+
+class TestFrequencyFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void newWritesAnEmptyMemory_data() { models(); }
+    void newWritesAnEmptyMemory();
+    void newAsksBeforeReplacingAFile_data();
+    void newAsksBeforeReplacingAFile();
+    void openReplacesTheGridsWhole_data() { models(); }
+    void openReplacesTheGridsWhole();
+    void openOfABadFileChangesNothing_data();
+    void openOfABadFileChangesNothing();
+    void saveQuestionBeforeNewAndOpen_data();
+    void saveQuestionBeforeNewAndOpen();
+    void failedSaveKeepsTheChanges_data() { models(); }
+    void failedSaveKeepsTheChanges();
+    void savingOverAnotherFile_data();
+    void savingOverAnotherFile();
+    void lastFileAtStartUp_data();
+    void lastFileAtStartUp();
+    void typedChannelSurvivesARestart_data() { models(); }
+    void typedChannelSurvivesARestart();
+    void hiddenColumnsTravelBetweenConsoles();
+    void aFieldIsTextForItsCell();
+    void exitSavesFirst();
+    void swapAsksAgainAfterACancelledSave();
+
+private:
+    void models() { ConsoleFixture::modelRows(); }
+    ConsoleWindow* open(const QString& model) { return f_.open(model); }
+    void trigger(const char* action) { f_.console->findChild<QAction*>(action)->trigger(); }
+    Image grids() const { return FrequencyFiles::ImageOf(*f_.console->MSFlexGrid1, *f_.console->MSFlexGrid2); }
+    QString section() const { return f_.console->model(); }
+    QStringList messages() const;
+
+    ConsoleFixture f_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestFrequencyFiles::init()
+{
+    f_.setUp();
+    dir_ = std::make_unique<QTemporaryDir>();
+}
+
+void TestFrequencyFiles::cleanup()
+{
+    f_.tearDown();
+}
+
+QStringList TestFrequencyFiles::messages() const
+{
+    QStringList out;
+    for (const Prompt::Request& q : f_.prompts->requests)
+        out << (q.kind == Prompt::Request::Message ? q.text : QString("[%1 dialog]").arg(q.title));
+    return out;
+}
+
+void TestFrequencyFiles::newWritesAnEmptyMemory()
+{
+    QFETCH(QString, model);
+    open(model);
+    f_.console->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
+    f_.console->MSFlexGrid1->setTextMatrix(5, 7, "OLD TAG");
+    f_.console->MSFlexGrid2->setTextMatrix(5, 1, "001234");
+    const QString path = dir_->filePath("new.kff");
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuNew");
+
+    QCOMPARE(messages(), QStringList{"[New Frequency File dialog]"});
+    const Prompt::Request& dialog = f_.prompts->requests.first();
+    QCOMPARE(dialog.kind, Prompt::Request::FileOpen);
+    QCOMPARE(dialog.filter, QString("Kelmora Frequency Files(*.kff)"));
+    const QByteArray bytes = contents(path);
+    QCOMPARE(bytes.size(), 34392);
+    QVERIFY(bytes.startsWith("\"1\",\"0.0000\",\" \",\" \",\"X\",\" \",\"\",\"\"\r\n"));
+    QVERIFY(bytes.contains("\r\n\"Bank A: A1\",\"\",\"\",\"\"\r\n"));
+    const QStringList row5 = {"5", "0.0000", " ", " ", "X", " ", "", ""};
+    for (int c = 0; c < 8; ++c)
+        QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(5, c), row5[c]);
+    QCOMPARE(f_.console->MSFlexGrid2->TextMatrix(5, 1), QString());
+    QCOMPARE(f_.console->MSFlexGrid2->TextMatrix(5, 0), QString("Bank A: A5"));
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
+    QVERIFY(!Module1::ScanlistDirty);
+    QCOMPARE(bytes, FrequencyFile::Serialize(grids()));
+}
+
+void TestFrequencyFiles::newAsksBeforeReplacingAFile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("BC895XLT, No") << "BC895" << int(Prompt::No);
+    QTest::newRow("BC895XLT, Yes") << "BC895" << int(Prompt::Yes);
+    QTest::newRow("BC245XLT, No") << "BC245" << int(Prompt::No);
+}
+
+void TestFrequencyFiles::newAsksBeforeReplacingAFile()
+{
+    QFETCH(QString, model);
+    QFETCH(int, answer);
+    const QString path = dir_->filePath("club.kff");
+    QVERIFY(FrequencyFile::Write(path, markedImage("club")));
+    const QByteArray before = contents(path);
+    open(model);
+    f_.console->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
+    const Image gridsBefore = grids();
+    const QString title = f_.console->windowTitle();
+    f_.prompts->chooseFileNext(path);
+    f_.prompts->answerNext(Prompt::Answer(answer));
+    trigger("mnuNew");
+
+    QCOMPARE(messages(), (QStringList{"[New Frequency File dialog]", "File exists. Overwrite it?"}));
+    QCOMPARE(f_.prompts->requests[1].title, QString("Confirm Overwrite"));
+    QCOMPARE(f_.prompts->requests[1].icon, Prompt::Question);
+    if (answer == Prompt::No) {
+        QCOMPARE(contents(path), before);
+        QVERIFY(grids() == gridsBefore);
+        QCOMPARE(f_.console->windowTitle(), title);
+        QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), QString("unset"));
+    } else {
+        QCOMPARE(contents(path).size(), 34392);
+        QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(5, 1), QString("0.0000"));
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    }
+}
+
+void TestFrequencyFiles::openReplacesTheGridsWhole()
+{
+    QFETCH(QString, model);
+    const QString path = dir_->filePath("club.kff");
+    const Image club = markedImage("club");
+    QVERIFY(FrequencyFile::Write(path, club));
+    open(model);
+    f_.console->MSFlexGrid1->setRow(40);
+    f_.console->MSFlexGrid1->setCol(3);
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuOpenConv");
+
+    QCOMPARE(messages(), QStringList{"[Open Frequency File dialog]"});
+    QCOMPARE(f_.prompts->requests.first().filter, QString("Kelmora Frequency Files(*.kff)"));
+    // Every cell from the file, the labels too; rows 1 and 2 normalised by the
+    // move to row 1 (their texts are no numbers, so they stay).
+    QVERIFY(grids() == club);
+    QCOMPARE(f_.console->MSFlexGrid1->Row(), 1);
+    QCOMPARE(f_.console->MSFlexGrid1->Col(), 1);
+    QCOMPARE(f_.console->MSFlexGrid2->Row(), 1);
+    QCOMPARE(f_.console->MSFlexGrid2->Col(), 1);
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
+
+    // The next dialog offers the file just opened.
+    f_.prompts->clear();
+    trigger("mnuOpenConv");
+    QCOMPARE(f_.prompts->requests.first().defaultText, path);
+}
+
+void TestFrequencyFiles::openOfABadFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("bytes");    // empty: no file
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = FrequencyFile::Serialize(markedImage("bad"));
+    QTest::newRow("BC895XLT, no such file") << "BC895" << QByteArray() << "File not found";
+    QTest::newRow("BC895XLT, one line short") << "BC895" << good.left(good.lastIndexOf('\n', good.size() - 2) + 1)
+                                              << "The file ends after 6396 of the 6400 fields of a frequency file";
+    QTest::newRow("BC245XLT, half a file") << "BC245" << good.left(good.size() / 2).append("\r\n")
+                                           << "A field on line 516 has no closing quote";
+    QTest::newRow("BC245XLT, malformed") << "BC245" << QByteArray("\"1\"x,\"2\"\r\n") + good
+                                         << "Unexpected text after a field on line 1";
+}
+
+void TestFrequencyFiles::openOfABadFileChangesNothing()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString path = dir_->filePath("bad.kff");
+    if (!bytes.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString last = dir_->filePath("last.kff");
+    QVERIFY(FrequencyFile::Write(last, markedImage("last")));
+    SaveSetting(model, "LastFreqFile", last);
+    open(model);
+    const Image before = grids();
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuOpenConv");
+
+    QCOMPARE(messages().size(), 2);
+    QCOMPARE(messages().first(), QString("[Open Frequency File dialog]"));
+    QVERIFY2(messages().last().startsWith("An error occurred while reading the file: " + reason), qPrintable(messages().last()));
+    const Prompt::Request& q = f_.prompts->requests.last();
+    QCOMPARE(q.title, QString("File Error Encountered"));
+    QCOMPARE(q.icon, Prompt::Exclamation);
+    QCOMPARE(q.buttons, Prompt::OKOnly);
+    QVERIFY(grids() == before);   // no row half old, half new
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + last);
+    QCOMPARE(GetSetting(model, "LastFreqFile", "unset"), last);
+    // The file is not held: it can be written at once.
+    QVERIFY(FrequencyFile::Write(path, markedImage("fixed")));
+}
+
+void TestFrequencyFiles::saveQuestionBeforeNewAndOpen_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");          // to the save question
+    QTest::addColumn<QString>("saveAs");      // "": the save dialog is cancelled; "missing": a folder that does not exist
+    QTest::addColumn<bool>("goesOn");         // the New or Open goes on
+    QTest::addColumn<bool>("dirtyAfter");
+    QTest::newRow("BC895XLT New, No: goes on, still unsaved") << "BC895" << "mnuNew" << int(Prompt::No) << "" << true << true;
+    QTest::newRow("BC895XLT Open, Yes and saved") << "BC895" << "mnuOpenConv" << int(Prompt::Yes) << "saved.kff" << true << false;
+    QTest::newRow("BC895XLT New, Yes but save cancelled: stops") << "BC895" << "mnuNew" << int(Prompt::Yes) << "" << false << true;
+    QTest::newRow("BC245XLT Open, Yes but save cancelled: stops") << "BC245" << "mnuOpenConv" << int(Prompt::Yes) << "" << false << true;
+    QTest::newRow("BC245XLT New, Yes but save failed: stops") << "BC245" << "mnuNew" << int(Prompt::Yes) << "missing" << false << true;
+}
+
+void TestFrequencyFiles::saveQuestionBeforeNewAndOpen()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, dirtyAfter);
+    const QString target = dir_->filePath("target.kff");
+    QVERIFY(FrequencyFile::Write(target, markedImage("target")));
+    open(model);
+    f_.console->MSFlexGrid1->setTextMatrix(5, 1, "146.5200");
+    Module1::ScanlistDirty = true;
+    const Image edited = grids();
+
+    f_.prompts->answerNext(Prompt::Answer(answer));
+    if (answer == Prompt::Yes) {
+        f_.prompts->chooseFileNext(saveAs.isEmpty() ? QString()
+                                 : saveAs == "missing" ? dir_->filePath("missing/x.kff") : dir_->filePath(saveAs));
+    }
+    f_.prompts->chooseFileNext(target);
+    f_.prompts->answerNext(Prompt::Yes);   // "File exists. Overwrite it?" of New
+    trigger(qPrintable(command));
+
+    QCOMPARE(messages().first(), kSaveQuestion);
+    QCOMPARE(f_.prompts->requests.first().title, QString("Save Changes"));
+    QCOMPARE(Module1::ScanlistDirty, dirtyAfter);
+    if (saveAs == "saved.kff")
+        QCOMPARE(contents(dir_->filePath(saveAs)), FrequencyFile::Serialize(edited));
+    if (saveAs == "missing")
+        QVERIFY2(messages().indexOf(QRegularExpression("An error occurred while saving the file: .*")) >= 0,
+                 qPrintable(messages().join(" | ")));
+    if (goesOn) {
+        QVERIFY(messages().contains(command == "mnuNew" ? "[New Frequency File dialog]" : "[Open Frequency File dialog]"));
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + target);
+    } else {
+        QVERIFY(grids() == edited);   // the changes are still there to save
+        QCOMPARE(messages().filter("Frequency File dialog").size(), 1);   // only the save's
+        QCOMPARE(f_.console->windowTitle(), QString("Kelmora - Untitled"));
+    }
+}
+
+void TestFrequencyFiles::failedSaveKeepsTheChanges()
+{
+    QFETCH(QString, model);
+    open(model);
+    Module1::ScanlistDirty = true;
+    f_.prompts->chooseFileNext(dir_->filePath("missing/club.kff"));
+    QVERIFY(!f_.console->mnuSaveConv_Click());
+    QCOMPARE(messages().size(), 2);
+    QVERIFY(messages().last().startsWith("An error occurred while saving the file: "));
+    QCOMPARE(f_.prompts->requests.last().title, QString("File Error Encountered"));
+    QVERIFY(Module1::ScanlistDirty);   // nothing was saved, so the question still stands
+    QCOMPARE(f_.console->windowTitle(), QString("Kelmora - Untitled"));
+    QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), QString("unset"));
+
+    const QString path = dir_->filePath("club.kff");
+    f_.prompts->chooseFileNext(path);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    QVERIFY(!Module1::ScanlistDirty);
+    QCOMPARE(contents(path), FrequencyFile::Serialize(grids()));
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
+}
+
+void TestFrequencyFiles::savingOverAnotherFile_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("choices");   // names given to the save dialogs in turn ("" cancels)
+    QTest::addColumn<QList<int>>("answers");    // to "Overwrite existing file?"
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("written");       // the file that holds the grids afterwards ("" none)
+    const QString d = "[Save Frequency File dialog]", q = "Overwrite existing file?";
+    QTest::newRow("BC895XLT: another existing file, no question") << "BC895" << QStringList{"other.kff"} << QList<int>{}
+                                                                  << QStringList{d} << "other.kff";
+    QTest::newRow("BC245XLT: the current file, no question") << "BC245" << QStringList{"current.kff"} << QList<int>{}
+                                                             << QStringList{d} << "current.kff";
+    QTest::newRow("BC245XLT: a new name, no question") << "BC245" << QStringList{"fresh.kff"} << QList<int>{}
+                                                       << QStringList{d} << "fresh.kff";
+    QTest::newRow("BC245XLT: another file, Yes") << "BC245" << QStringList{"other.kff"} << QList<int>{Prompt::Yes}
+                                                 << QStringList{d, q} << "other.kff";
+    QTest::newRow("BC245XLT: No, the dialog again, a new name") << "BC245" << QStringList{"other.kff", "fresh.kff"}
+                                                                << QList<int>{Prompt::No} << QStringList{d, q, d} << "fresh.kff";
+    QTest::newRow("BC245XLT: No, the same name again is asked again") << "BC245" << QStringList{"other.kff", "other.kff"}
+                                                                      << QList<int>{Prompt::No, Prompt::Yes}
+                                                                      << QStringList{d, q, d, q} << "other.kff";
+    QTest::newRow("BC245XLT: No, then cancel: nothing saved") << "BC245" << QStringList{"other.kff", ""}
+                                                              << QList<int>{Prompt::No} << QStringList{d, q, d} << "";
+}
+
+void TestFrequencyFiles::savingOverAnotherFile()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, choices);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, written);
+    const QString current = dir_->filePath("current.kff");
+    const QString other = dir_->filePath("other.kff");
+    QVERIFY(FrequencyFile::Write(current, markedImage("current")));
+    QVERIFY(FrequencyFile::Write(other, markedImage("other")));
+    SaveSetting(model, "LastFreqFile", current);
+    open(model);
+    f_.console->MSFlexGrid1->setTextMatrix(9, 7, "EDITED");
+    Module1::ScanlistDirty = true;
+    for (const QString& c : choices)
+        f_.prompts->chooseFileNext(c.isEmpty() ? QString() : dir_->filePath(c));
+    for (int a : answers)
+        f_.prompts->answerNext(Prompt::Answer(a));
+    trigger("mnuSaveConv");
+
+    QCOMPARE(messages(), asked);
+    QCOMPARE(f_.prompts->requests.first().defaultText, current);
+    for (const Prompt::Request& r : f_.prompts->requests)
+        if (r.kind == Prompt::Request::Message)
+            QCOMPARE(r.title, QString("Confirm Overwrite"));
+    if (asked.size() > 2)   // the dialog again offers the name just refused
+        QCOMPARE(f_.prompts->requests[2].defaultText, other);
+    QCOMPARE(Module1::ScanlistDirty, written.isEmpty());
+    if (written.isEmpty()) {
+        QCOMPARE(contents(other), FrequencyFile::Serialize(markedImage("other")));
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + current);
+    } else {
+        QCOMPARE(contents(dir_->filePath(written)), FrequencyFile::Serialize(grids()));
+        QCOMPARE(f_.console->windowTitle(), "Kelmora - " + dir_->filePath(written));
+    }
+}
+
+void TestFrequencyFiles::lastFileAtStartUp_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("BC895XLT, whole file") << "BC895" << true;
+    QTest::newRow("BC895XLT, short file") << "BC895" << false;
+    QTest::newRow("BC245XLT, whole file") << "BC245" << true;
+    QTest::newRow("BC245XLT, short file") << "BC245" << false;
+}
+
+void TestFrequencyFiles::lastFileAtStartUp()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, whole);
+    Image image = markedImage("x");
+    image.channel(12, 1) = "162.55";
+    image.channel(12, 7) = "WEATHER";
+    image.talkgroup(7, 1) = "1234";
+    const QString path = dir_->filePath("last.kff");
+    QByteArray bytes = FrequencyFile::Serialize(image);
+    if (!whole)
+        bytes.truncate(bytes.size() - 100);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    SaveSetting(model, "LastFreqFile", path);
+    SaveSetting(model == "BC895" ? "BC245" : "BC895", "LastFreqFile", dir_->filePath("other-console.kff"));
+    open(model);
+
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    MSFlexGrid& ch = *f_.console->MSFlexGrid1;
+    MSFlexGrid& tg = *f_.console->MSFlexGrid2;
+    // The labels are the standard ones whatever the file held, and every
+    // frequency and ID is normalised.
+    QCOMPARE(ch.TextMatrix(12, 0), QString("12"));
+    QCOMPARE(tg.TextMatrix(7, 0), QString("Bank A: A7"));
+    if (whole) {
+        QCOMPARE(ch.TextMatrix(12, 1), QString("162.5500"));
+        QCOMPARE(ch.TextMatrix(12, 7), QString("WEATHER"));
+        QCOMPARE(tg.TextMatrix(7, 1), QString("001234"));
+        QCOMPARE(ch.TextMatrix(13, 1), QString("x c13.1"));   // no number: left as it is
+    } else {
+        // Nothing of a file that cannot be read whole; no last record repeated.
+        for (int r = 1; r <= 300; ++r)
+            QCOMPARE(ch.TextMatrix(r, 1), QString("0.0000"));
+        for (int r = 1; r <= 1000; ++r)
+            QCOMPARE(tg.TextMatrix(r, 1), QString("-----"));
+        QCOMPARE(ch.TextMatrix(12, 7), QString());
+    }
+}
+
+void TestFrequencyFiles::typedChannelSurvivesARestart()
+{
+    QFETCH(QString, model);
+    // File > New, a channel typed into the grid, File > Save, close, start again.
+    open(model);
+    const QString path = dir_->filePath("mine.kff");
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuNew");
+    f_.console->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+    MSFlexGrid* grid = f_.console->MSFlexGrid1;
+    grid->scrollTo(grid->model()->index(6, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(6, 0)).center());
+    QCOMPARE(grid->Row(), 7);
+    QTest::keyClicks(grid, "154.1");
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(Module1::ScanlistDirty);
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuSaveConv");
+    QVERIFY(!Module1::ScanlistDirty);
+    f_.prompts->clear();
+    f_.prompts->answerNext(Prompt::Yes);
+    f_.console->close();
+    QCOMPARE(messages(), QStringList{"Exit Kelmora?"});
+    QVERIFY(Module1::ProgramEnding());
+    settle();
+    QVERIFY(!f_.console);
+
+    Module1::ResetState();   // a new run of the program, same settings
+    open(model);
+    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(7, 1), QString("154.1000"));
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(7, 4), QString("X"));   // locked out, as New made it
+    QVERIFY(f_.prompts->requests.isEmpty());
+}
+
+void TestFrequencyFiles::hiddenColumnsTravelBetweenConsoles()
+{
+    open("BC245");
+    f_.console->MSFlexGrid1->setTextMatrix(3, 1, "155.1600");
+    f_.console->MSFlexGrid1->setTextMatrix(3, 5, "X");       // line flag, hidden here
+    f_.console->MSFlexGrid1->setTextMatrix(3, 6, "123.0");   // tone, hidden here
+    const QString path = dir_->filePath("from245.kff");
+    f_.prompts->chooseFileNext(path);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    const Image saved = grids();
+    f_.tearDown();
+    f_.setUp();
+    open("BC895");
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuOpenConv");
+    QVERIFY(grids() == saved);
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(3, 5), QString("X"));
+    QCOMPARE(f_.console->MSFlexGrid1->TextMatrix(3, 6), QString("123.0"));
+    QVERIFY(f_.console->MSFlexGrid1->ColWidth(6) > 0);
+}
+
+void TestFrequencyFiles::aFieldIsTextForItsCell()
+{
+    // Whatever a field holds reaches its cell as text and goes back to disk
+    // unchanged; a huge one is shown cut, so that painting the grid stays quick.
+    Image image = markedImage("text");
+    image.channel(2, 7) = QString(3'000'000, QLatin1Char('W'));
+    image.channel(3, 7) = "\",\"$(rm -rf ~)\r\n%s%n";
+    image.talkgroup(4, 2) = QString::fromLatin1("\x01\x1b[2J\xff");
+    const QString path = dir_->filePath("odd.kff");
+    QVERIFY(FrequencyFile::Write(path, image));
+    open("BC895");
+    f_.prompts->chooseFileNext(path);
+    trigger("mnuOpenConv");
+    QVERIFY(grids() == image);
+    MSFlexGrid& ch = *f_.console->MSFlexGrid1;
+    QCOMPARE(ch.model()->data(ch.model()->index(1, 6), Qt::DisplayRole).toString().size(), 1000);
+    QCOMPARE(ch.model()->data(ch.model()->index(2, 6), Qt::DisplayRole).toString(), image.channel(3, 7));
+    const QString copy = dir_->filePath("copy.kff");
+    f_.prompts->chooseFileNext(copy);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    QCOMPARE(contents(copy), contents(path));
+}
+
+void TestFrequencyFiles::exitSavesFirst()
+{
+    open("BC245");
+    f_.console->MSFlexGrid1->setTextMatrix(8, 1, "462.5625");
+    Module1::ScanlistDirty = true;
+    const QString path = dir_->filePath("at-exit.kff");
+    f_.prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
+    f_.prompts->answerNext(Prompt::Yes);   // "Save Changes to Scanlist File?"
+    f_.prompts->chooseFileNext(path);
+    f_.console->close();
+    QCOMPARE(messages(), (QStringList{"Exit Kelmora?", kSaveQuestion, "[Save Frequency File dialog]"}));
+    QVERIFY(Module1::ProgramEnding());
+    QVERIFY(!Module1::ScanlistDirty);
+    const std::optional<Image> saved = FrequencyFile::Read(path);
+    QVERIFY(saved && saved->channel(8, 1) == "462.5625");
+}
+
+void TestFrequencyFiles::swapAsksAgainAfterACancelledSave()
+{
+    // A swap cannot stop: a save chosen but cancelled brings the question
+    // back, and only an explicit No lets the changes go.
+    open("BC895");
+    Module1::ScanlistDirty = true;
+    f_.prompts->answerNext(Prompt::Yes);
+    f_.prompts->chooseFileNext(QString());
+    f_.prompts->answerNext(Prompt::No);
+    f_.sim->setModel(sim::Model::BC245);
+    f_.console->runTick();
+    QCOMPARE(messages(), (QStringList{kSaveQuestion, "[Save Frequency File dialog]", kSaveQuestion}));
+    QCOMPARE(Module1::Model, QString("BC245"));
+    QVERIFY(Module1::Form2() && Module1::Form2()->isVisible());
+    QVERIFY(!Module1::ProgramEnding());
+}
+
+KELMORA_TEST_MAIN(TestFrequencyFiles)
+#include "test_frequency_files.moc"

@@ -1,0 +1,200 @@
+// The frequency file format on its own: the exact bytes written, what the
+// reader accepts and refuses, and that a write is whole or nothing.
+#include "support/testmain.h"
+
+#include "console/gridlayout.h"
+#include "files/frequencyfile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using FrequencyFile::Image;
+
+namespace {
+
+// An empty memory as New writes it, under the standard labels.
+Image newMemory()
+{
+    Image image;
+    static const char* const channel[] = {"0.0000", " ", " ", "X", " ", "", ""};
+    for (int r = 1; r <= 300; ++r) {
+        image.channel(r, 0) = QString::number(r);
+        for (int c = 1; c < 8; ++c)
+            image.channel(r, c) = QString::fromLatin1(channel[c - 1]);
+    }
+    for (int b = 0; b < 10; ++b)
+        for (int l = 0; l < 10; ++l)
+            for (int n = 1; n <= 10; ++n)
+                image.talkgroup(TalkgroupRow(b, l, n), 0) = TalkgroupRowLabel(b, l, n);
+    return image;
+}
+
+QByteArray lines(int count, const QByteArray& line)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += line;
+    return out;
+}
+
+// A well-formed file's bytes from 300 channel lines and 1000 talkgroup lines.
+QByteArray wellFormed(const QByteArray& eol = "\r\n")
+{
+    return lines(300, "\"1\",\"146.5200\",\"X\",\"\",\" \",\"\",\"100.0\",\"TAG\"" + eol)
+         + lines(1000, "\"Bank A: A1\",\"001234\",\"POLICE\",\"X\"" + eol);
+}
+
+} // namespace
+
+class TestFrequencyFile : public QObject {
+    Q_OBJECT
+private slots:
+    void newMemoryBytes();
+    void roundTrip();
+    void reading_data();
+    void reading();
+    void hugeOrOddFilesAreRefusedQuickly();
+    void writeIsWholeOrNothing();
+};
+
+void TestFrequencyFile::newMemoryBytes()
+{
+    const QByteArray bytes = FrequencyFile::Serialize(newMemory());
+    QCOMPARE(bytes.size(), 34392);
+    const QList<QByteArray> all = bytes.split('\n');
+    QCOMPARE(all.size(), 1301);               // 1300 lines, each ended, nothing after the last
+    QVERIFY(all.last().isEmpty());
+    QCOMPARE(all[0], QByteArray("\"1\",\"0.0000\",\" \",\" \",\"X\",\" \",\"\",\"\"\r"));
+    QCOMPARE(all[299], QByteArray("\"300\",\"0.0000\",\" \",\" \",\"X\",\" \",\"\",\"\"\r"));
+    QCOMPARE(all[300], QByteArray("\"Bank A: A1\",\"\",\"\",\"\"\r"));
+    QCOMPARE(all[1299], QByteArray("\"Bank J: J10\",\"\",\"\",\"\"\r"));
+    QCOMPARE(bytes.count("\r\n"), 1300);
+}
+
+void TestFrequencyFile::roundTrip()
+{
+    Image image = newMemory();
+    image.channel(1, 1) = "146.5200";
+    image.channel(1, 7) = "Fire, \"North\"";       // a comma and quotes inside a tag
+    image.channel(2, 7) = QString::fromLatin1("Caf\xe9 ");   // single-byte text, trailing blank kept
+    image.channel(3, 7) = "two\r\nlines";
+    image.channel(4, 7) = "\"";
+    image.talkgroup(1000, 1) = "12-34";
+    image.talkgroup(1000, 3) = "X";
+    const QByteArray bytes = FrequencyFile::Serialize(image);
+    QVERIFY(bytes.contains("\"Fire, \"\"North\"\"\""));
+    QString error;
+    const std::optional<Image> back = FrequencyFile::Parse(bytes, &error);
+    QVERIFY2(back, qPrintable(error));
+    QVERIFY(*back == image);
+}
+
+void TestFrequencyFile::reading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");      // empty: read
+    QTest::addColumn<QString>("tag");        // channel 1's tag when read
+
+    const QByteArray good = wellFormed();
+    QTest::newRow("CR LF") << good << "" << "TAG";
+    QTest::newRow("LF only") << wellFormed("\n") << "" << "TAG";
+    QTest::newRow("CR only") << wellFormed("\r") << "" << "TAG";
+    QTest::newRow("last line without its end") << good.chopped(2) << "" << "TAG";
+    QTest::newRow("more after the last field is not read") << good + "garbage \"\r\n" << "" << "TAG";
+    QTest::newRow("blanks around quoted fields")
+        << QByteArray(" \"1\" , \"146.5200\",\"X\",\"\",\" \",\"\",\"100.0\",  \"TAG\"  \r\n") + good.mid(good.indexOf('\n') + 1)
+        << "" << "TAG";
+    QTest::newRow("unquoted fields: text up to the comma, trailing blanks cut")
+        << QByteArray("1,146.52,X,,, ,,  plain tag  \r\n") + good.mid(good.indexOf('\n') + 1) << "" << "plain tag";
+    QTest::newRow("empty file") << QByteArray() << "The file ends after 0 of the 6400 fields of a frequency file" << "";
+    QTest::newRow("one line short") << good.left(good.lastIndexOf('\n', good.size() - 2) + 1)
+                                    << "The file ends after 6396 of the 6400 fields of a frequency file" << "";
+    QTest::newRow("one field short") << good.left(good.lastIndexOf(',')) + "\r\n"
+                                     << "The file ends after 6399 of the 6400 fields of a frequency file" << "";
+    QTest::newRow("quote never closed") << QByteArray("\"1\",\"never closed\r\nmore text")
+                                        << "A field on line 1 has no closing quote" << "";
+    QTest::newRow("text after a closing quote")
+        << QByteArray("\"1\",\"146\".5200,\"X\"\r\n") + good << "Unexpected text after a field on line 1" << "";
+}
+
+void TestFrequencyFile::reading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QFETCH(QString, tag);
+    QString reason;
+    const std::optional<Image> image = FrequencyFile::Parse(bytes, &reason);
+    QCOMPARE(reason, error);
+    QCOMPARE(bool(image), error.isEmpty());
+    if (image) {
+        QCOMPARE(image->channel(1, 7), tag);
+        QCOMPARE(image->channel(300, 1), QString("146.5200"));
+        QCOMPARE(image->talkgroup(1000, 1), QString("001234"));
+        QCOMPARE(image->talkgroup(1000, 3), QString("X"));
+    }
+}
+
+void TestFrequencyFile::hugeOrOddFilesAreRefusedQuickly()
+{
+    QTemporaryDir dir;
+    // 100 MB (sparse) and a 10 MB line without a line end.
+    const QString huge = dir.filePath("huge.kff");
+    {
+        QFile f(huge);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(100LL * 1024 * 1024));
+    }
+    const QString longLine = dir.filePath("line.kff");
+    {
+        QFile f(longLine);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\"");
+        f.write(QByteArray(10 * 1024 * 1024, 'a'));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (const QString& path : {huge, longLine}) {
+        QString error;
+        QVERIFY(!FrequencyFile::Read(path, &error));
+        QVERIFY2(error.startsWith("The file is too large"), qPrintable(error));
+    }
+    QString error;
+    QVERIFY(!FrequencyFile::Read("/dev/zero", &error));
+    QCOMPARE(error, QString("Not a file"));
+    QVERIFY(!FrequencyFile::Read(dir.filePath("none.kff"), &error));
+    QCOMPARE(error, QString("File not found"));
+    QVERIFY(!FrequencyFile::Read(dir.path(), &error));
+    QCOMPARE(error, QString("Not a file"));
+    QVERIFY(clock.elapsed() < 2000);   // refused by size, never read
+}
+
+void TestFrequencyFile::writeIsWholeOrNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("club.kff");
+    QVERIFY(FrequencyFile::Write(path, newMemory()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), FrequencyFile::Serialize(newMemory()));
+    f.close();
+
+    // A write that cannot happen leaves nothing behind and reports why.
+    QString error;
+    QVERIFY(!FrequencyFile::Write(dir.filePath("missing/club.kff"), newMemory(), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!FrequencyFile::Write(dir.path(), newMemory(), &error));   // a folder
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"club.kff"});   // no temporary left over
+
+    // Replacing: the new contents whole.
+    Image other = newMemory();
+    other.channel(7, 7) = "SEVEN";
+    QVERIFY(FrequencyFile::Write(path, other));
+    const std::optional<Image> back = FrequencyFile::Read(path);
+    QVERIFY(back && *back == other);
+}
+
+KELMORA_TEST_MAIN(TestFrequencyFile)
+#include "test_frequencyfile.moc"

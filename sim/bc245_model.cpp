@@ -275,6 +275,8 @@ std::string bc245Reply(ScannerState& state, const std::string& command)
     Bc245State& s = state.bc245;
     const std::string& mode = state.mode;
 
+    if (std::optional<std::string> r = bc245TrunkReply(state, command))
+        return *r;
     if (command == "SI")
         return state.identity;
     if (command == "MD")

@@ -183,6 +183,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
     const std::string& c = command;
 
     // This model has no identity command; the program tells the models apart by this "ERR".
+    if (std::optional<std::string> r = bc895TrunkReply(state, c))
+        return *r;
     if (c == "SI")
         return "ERR";
     if (c == "MD")

@@ -3,6 +3,7 @@
 
 #include "bc245_state.h"
 #include "bc895_state.h"
+#include "trunk_state.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@ struct ScannerState {
     std::string mode = "MD00";                            // the reply to "MD"
     Bc895State bc895;                                     // what only the BC895XLT holds
     Bc245State bc245;                                     // what only the BC245XLT holds
+    TrunkState trunk;                                     // the trunking modes of either model
 };
 
 // One received command line (without its carriage return) in, the reply out

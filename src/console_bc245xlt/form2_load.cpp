@@ -6,6 +6,7 @@
 #include "flexgrid.h"
 #include "gridlayout.h"
 #include "module1.h"
+#include "recording.h"
 #include "searchlist.h"
 #include "settings.h"
 #include "textrules.h"
@@ -147,4 +148,11 @@ void Form2::mnuSaveConv_Click()
 void Form2::mnuExit_Click()
 {
     Unload();
+}
+
+void Form2::closeDevices()
+{
+    // Closing (and the swap) saves a recording under way instead of leaving
+    // its file unfinished, as the BC895XLT console does.
+    AudioRecording::Close(MMControl1, chkRecord);
 }

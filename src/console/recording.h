@@ -3,10 +3,11 @@
 // shows something received, saved once it no longer does.
 #pragma once
 
+#include "recordingname.h"
+
 #include <QString>
 
 class QCheckBox;
-class QDateTime;
 class QLabel;
 class WaveRecorder;
 
@@ -19,15 +20,6 @@ struct Rules {
     QString silentMode;    // "MD12", "MD14"
 };
 
-// The name of a recording: the tag (or, without one, the frequency text)
-// shown, "-", the date and time, ".wav"; "/" and "\" become "-", ":"
-// becomes ".". Whatever the tag holds, the name stays one plain file name: a
-// character no file system takes, or a control character, becomes "_", and
-// a tag too long for a file name is shortened.
-QString FileName(const QString& shown, const QDateTime& when);
-// The name's path in `folder`. A name already taken there gets " (2)",
-// " (3)" ... before ".wav", so that no recording replaces another.
-QString PathIn(const QString& folder, const QString& name);
 // Where the recordings go: the program's own folder.
 QString Folder();
 

@@ -34,14 +34,9 @@ void fill(ConsoleWindow& console, QListWidget* list2)
 template <class Console>
 void measure(const char* what, sim::Model model, const char* mode, int passes)
 {
-    auto sim = bench::startSim(model);
-    if (!sim) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    auto sim = bench::startPacedSim(model, 9600);
+    if (!sim)
         return;
-    }
-    sim::Faults paced;
-    paced.baud = 9600;
-    sim->setFaults(paced);
     Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
 
     Module1::Model = model == sim::Model::BC245 ? QStringLiteral("BC245") : QStringLiteral("BC895");
@@ -64,24 +59,13 @@ void measure(const char* what, sim::Model model, const char* mode, int passes)
     const double dt = bench::now() - t0;
     const double cpu = bench::threadCpuSeconds() - cpu0;
 
-    // Wire time: every command with its carriage return out, its reply (and
-    // the line that follows it unasked) back.
-    int characters = 0;
     const std::vector<std::string> sent = sim->commands();
-    for (const std::string& command : sent) {
-        const std::string reply = model == sim::Model::BC245 ? sim::bc245Reply(start, command)
-                                                             : sim::bc895Reply(start, command);
-        characters += int(command.size()) + 1 + int(reply.size()) + 1;
-    }
+    const int characters = bench::wireCharacters(start, sent);
     const double wire = bench::wireSeconds(characters, 9600);
 
     bench::print(QStringLiteral("%1: %2 passes, %3 exchanges, %4 characters on the wire a pass")
                      .arg(QString::fromLatin1(what)).arg(passes).arg(sent.size()).arg(characters / passes));
-    bench::print(QStringLiteral("pass: %1 ms for %2 ms of wire time, ratio %3 (target <= 1.10)")
-                     .arg(1000 * dt / passes, 0, 'f', 2).arg(1000 * wire / passes, 0, 'f', 2)
-                     .arg(dt / wire, 0, 'f', 3));
-    bench::print(QStringLiteral("program CPU time: %1 ms a pass, %2 % of the duration")
-                     .arg(1000 * cpu / passes, 0, 'f', 2).arg(100 * cpu / dt, 0, 'f', 2));
+    bench::printTiming(QStringLiteral("pass"), passes, dt, wire, cpu);
 
     console->MSComm1.setPortOpen(false);
     delete console;

@@ -88,6 +88,9 @@ private slots:
     void bc245SwapSavesTheRecording();
 
 private:
+    // A BC245XLT console recording a channel it shows; null when it does not.
+    Form2* recordingBc245();
+
     std::unique_ptr<PromptRecorder> prompts_;
     std::unique_ptr<sim::ScannerSim> sim_;
 };
@@ -432,19 +435,24 @@ void TestRecording::bc895RecordsEachReception()
     QVERIFY(prompts_->requests.isEmpty());
 }
 
-void TestRecording::bc245ClosingSavesTheRecording()
+Form2* TestRecording::recordingBc245()
 {
     sim_ = startSim(sim::Model::BC245);
-    QVERIFY(sim_);
-    AudioFeed feed;
-    QPointer<Form2> form = openConsole<Form2>("BC245");
-    QVERIFY(form);
+    auto* form = sim_ ? openConsole<Form2>("BC245") : nullptr;
+    if (!form)
+        return nullptr;
     form->chkRecord->setChecked(true);
     sim_->setMode("MD01");
     form->runTick();   // "888.8888" at first
     form->runTick();
-    QVERIFY(Module1::Recording);
-    QVERIFY(form->MMControl1.isRecording());
+    return Module1::Recording && form->MMControl1.isRecording() ? form : nullptr;
+}
+
+void TestRecording::bc245ClosingSavesTheRecording()
+{
+    AudioFeed feed;
+    QPointer<Form2> form = recordingBc245();
+    QVERIFY(form);
 
     QVERIFY(form->Unload());   // "Exit Kelmora?" answered Yes
     QVERIFY(!Module1::Recording);
@@ -457,16 +465,9 @@ void TestRecording::bc245ClosingSavesTheRecording()
 
 void TestRecording::bc245SwapSavesTheRecording()
 {
-    sim_ = startSim(sim::Model::BC245);
-    QVERIFY(sim_);
     AudioFeed feed;
-    QPointer<Form2> form = openConsole<Form2>("BC245");
+    QPointer<Form2> form = recordingBc245();
     QVERIFY(form);
-    form->chkRecord->setChecked(true);
-    sim_->setMode("MD01");
-    form->runTick();
-    form->runTick();
-    QVERIFY(Module1::Recording);
 
     // A BC895XLT answers: the consoles swap, the recording is saved first.
     sim_->setModel(sim::Model::BC895);

@@ -1,8 +1,8 @@
 // The trunking modes of both simulated scanners: ID reports ("IDN"/"IDF")
 // with the lines the scanner sends by itself, the talkgroup on display
-// ("IC", "PI"), the control channel ("SG", "WI"), the BC245XLT's trunk
-// programming ("TB"), the keys that move between the trunking modes, and
-// "MD" answering a new mode after a set number of queries.
+// ("IC", "PI"), the control channel ("SG", "WI"), the keys that move between
+// the trunking modes, and "MD" answering a new mode after a set number of
+// queries.
 //
 // Layouts (positions 1-based):
 //   BC895XLT "IDN" in MD07   IDN ID: 001234          ID 9-14; "IDN ID: NONE" (an "E") for none
@@ -11,7 +11,6 @@
 //                            (after "IDN" while ID reports were already on; "-" sent as byte 0xFE)
 //   "IC"                     IC A1 001234            list 4, slot 5 ("0" = 10), ID 7-12; or NG
 //   BC245XLT "PI A"          PI A3                   list and priority slot 4-5; or NG
-//   BC245XLT "TB"            TB 1 EDACS              bank 4 ("1" to "0"), type word from 6
 #include "state.h"
 
 #include <chrono>
@@ -180,13 +179,6 @@ std::optional<std::string> bc245TrunkReply(ScannerState& state, const std::strin
         if (slot < 1 || slot > 10)
             return "NG";
         return std::string("PI ") + c[3] + slotDigit(slot);
-    }
-    if (c == "TB")
-        return std::string("TB ") + slotDigit(t.programmingBank + 1) + " " + t.systemTypes[size_t(t.programmingBank)];
-    // Trunk programming: a digit keys the bank.
-    if (m == "MD08" && c.size() == 7 && c.compare(0, 6, "KEY02 ") == 0 && c[6] >= '0' && c[6] <= '9') {
-        t.programmingBank = (c[6] - '0' + 9) % 10;
-        return "OK";
     }
     // SRCH: the talkgroup search goes on; from a talkgroup scan it starts.
     if (c == "KEY09" && (bc245TalkgroupSearch(m) || bc245TalkgroupScan(m))) {

@@ -1,6 +1,6 @@
 // What the simulated scanners hold for their trunking modes: the talkgroups
-// they hear, the ID reports, the control channel, the talkgroup on display in
-// a talkgroup scan, and the BC245XLT's trunk programming.
+// they hear, the ID reports, the control channel and the talkgroup on
+// display in a talkgroup scan.
 #pragma once
 
 #include <array>
@@ -33,10 +33,6 @@ struct TrunkState {
     std::array<int, 10> prioritySlot {};   // per list, the priority slot 1..10 (0: none)
     std::string lists = "A";               // BC895XLT: the ID lists scanned ("IS")
 
-    // BC245XLT trunk programming: the bank keyed (0..9) and each bank's type word.
-    int programmingBank = 0;
-    std::array<std::string, 10> systemTypes {"EDACS", "TYPE1", "E2-800", "E2-900", "E2-UHF",
-                                             "E2-VHF", "EDACS", "EDACS", "EDACS", "EDACS"};
 };
 
 struct ScannerState;

@@ -186,11 +186,8 @@ void TestBc245Trunk::systemTypePrompt()
     Module1::TrunkBankSelected = selected;
     Module1::KeyEntry = true;   // not looked at
     c_->Channel->setText("12");
-    sim_->update([&](sim::ScannerState& s) {
-        s.mode = "MD08";
-        s.trunk.programmingBank = 3;
-        s.trunk.systemTypes[3] = word.toStdString();
-    });
+    sim_->setMode("MD08");
+    sim_->setReply("TB", ("TB D " + word).toStdString());   // bank 4 keyed for programming
     QCOMPARE(tick(), selected ? kFrame + QStringList{"TB"} : kFrame);
     QCOMPARE(c_->Frequency->text(), frequency);
     QCOMPARE(c_->Alpha->text(), alpha);

@@ -39,7 +39,6 @@ private slots:
     void modeLeftAfterQueries();
     void keysMoveBetweenTrunkModes_data();
     void keysMoveBetweenTrunkModes();
-    void bc245ProgrammingBank();
 };
 
 void TestTrunkSim::replyLayouts_data()
@@ -58,7 +57,6 @@ void TestTrunkSim::replyLayouts_data()
     QTest::newRow("245 PI without a priority slot") << true << "MD11" << "PI A" << "NG";
     QTest::newRow("245 PI: list and slot 4-5") << true << "MD11" << "PI B" << "PI B0";
     QTest::newRow("245 WI: the control channel at 8-14") << true << "MD09" << "WI" << "W000 F08515125";
-    QTest::newRow("245 TB: bank 4, type from 6") << true << "MD08" << "TB" << "TB 1 EDACS";
     QTest::newRow("245 first IDN: reports begin") << true << "MD09" << "IDN" << "OK";
 }
 
@@ -152,15 +150,6 @@ void TestTrunkSim::keysMoveBetweenTrunkModes()
     sim::ScannerState s = scanner(bc245 ? sim::Model::BC245 : sim::Model::BC895, mode.toLatin1().constData());
     QCOMPARE(ask(s, key.toLatin1().constData()), QString("OK"));
     QCOMPARE(QString::fromStdString(s.mode), after);
-}
-
-void TestTrunkSim::bc245ProgrammingBank()
-{
-    sim::ScannerState s = scanner(sim::Model::BC245, "MD08");
-    QCOMPARE(ask(s, "KEY02 4"), QString("OK"));
-    QCOMPARE(ask(s, "TB"), QString("TB 4 E2-900"));
-    QCOMPARE(ask(s, "KEY02 0"), QString("OK"));
-    QCOMPARE(ask(s, "TB"), QString("TB 0 EDACS"));
 }
 
 KELMORA_TEST_MAIN(TestTrunkSim)

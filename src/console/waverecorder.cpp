@@ -39,6 +39,9 @@ public:
     QIODevice* start() override
     {
         source_ = std::make_unique<QAudioSource>(device_, format_);
+        // Samples are taken between the ticks' exchanges, which do not yield
+        // while they wait for the scanner: room for two seconds of sound.
+        source_->setBufferSize(format_.bytesForDuration(2000000));
         QIODevice* samples = source_->start();
         return samples && source_->error() == QAudio::NoError ? samples : nullptr;
     }

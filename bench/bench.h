@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -18,6 +20,8 @@ bool add(const char* name, std::function<void()> run);
 
 // A simulated scanner on COM 1.
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model);
+// The same, paced at `baud`; null (and said) when no pseudo-terminal can be had.
+std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud);
 // CPU time of the calling thread, in seconds (the simulator runs on its own thread).
 double threadCpuSeconds();
 // Wall time in seconds since an arbitrary origin.
@@ -25,6 +29,14 @@ double now();
 // Wire time of characters at a baud rate, 10 bits a character.
 double wireSeconds(int characters, int baud);
 void print(const QString& line);
+// The characters on the wire of the exchanges a simulated scanner received,
+// replayed from its state `start`: each command with its carriage return
+// out, its reply (and a line that follows it unasked) with its carriage
+// return back.
+int wireCharacters(sim::ScannerState start, const std::vector<std::string>& sent);
+// How long `count` runs of a `unit` took against their wire time, and the
+// program's share of a processor meanwhile.
+void printTiming(const QString& unit, int count, double seconds, double wire, double cpu);
 
 } // namespace bench
 

@@ -12,14 +12,9 @@ namespace {
 
 void run()
 {
-    auto sim = bench::startSim(sim::Model::BC245);
-    if (!sim) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    auto sim = bench::startPacedSim(sim::Model::BC245, 9600);
+    if (!sim)
         return;
-    }
-    sim::Faults paced;
-    paced.baud = 9600;
-    sim->setFaults(paced);
     sim->setMode("MD00");
     // No message box may wait for a user here (a missing Searchlist.txt).
     Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
@@ -41,20 +36,13 @@ void run()
 
     // Wire time: every command with its carriage return out, its reply with
     // its carriage return back (the queries leave the scanner as it is).
-    sim::ScannerState state = sim->state();
-    int characters = 0;
     const std::vector<std::string> sent = sim->commands();
-    for (const std::string& command : sent)
-        characters += int(command.size()) + 1 + int(sim::bc245Reply(state, command).size()) + 1;
+    const int characters = bench::wireCharacters(sim->state(), sent);
     const double wire = bench::wireSeconds(characters, 9600);
 
     bench::print(QStringLiteral("%1 ticks in MD00, %2 exchanges each, %3 characters on the wire each")
                      .arg(ticks).arg(double(sent.size()) / ticks, 0, 'f', 0).arg(characters / ticks));
-    bench::print(QStringLiteral("tick: %1 ms for %2 ms of wire time, ratio %3 (target <= 1.10)")
-                     .arg(1000 * dt / ticks, 0, 'f', 2).arg(1000 * wire / ticks, 0, 'f', 2)
-                     .arg(dt / wire, 0, 'f', 3));
-    bench::print(QStringLiteral("program CPU time: %1 ms a tick, %2 % of the duration")
-                     .arg(1000 * cpu / ticks, 0, 'f', 2).arg(100 * cpu / dt, 0, 'f', 2));
+    bench::printTiming(QStringLiteral("tick"), ticks, dt, wire, cpu);
 
     console->MSComm1.setPortOpen(false);
     delete console;

@@ -1,5 +1,7 @@
 #include "bench.h"
 
+#include "state.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <chrono>
@@ -31,6 +33,19 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model)
     return s;
 }
 
+std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud)
+{
+    auto s = startSim(model);
+    if (!s) {
+        print(QStringLiteral("no pseudo-terminal"));
+        return nullptr;
+    }
+    sim::Faults paced;
+    paced.baud = baud;
+    s->setFaults(paced);
+    return s;
+}
+
 double threadCpuSeconds()
 {
     timespec ts{};
@@ -46,6 +61,26 @@ double now()
 double wireSeconds(int characters, int baud)
 {
     return characters * 10.0 / baud;
+}
+
+int wireCharacters(sim::ScannerState start, const std::vector<std::string>& sent)
+{
+    int characters = 0;
+    for (const std::string& command : sent) {
+        const std::string reply = start.model == sim::Model::BC245 ? sim::bc245Reply(start, command)
+                                                                   : sim::bc895Reply(start, command);
+        characters += int(command.size()) + 1 + int(reply.size()) + 1;
+    }
+    return characters;
+}
+
+void printTiming(const QString& unit, int count, double seconds, double wire, double cpu)
+{
+    print(QStringLiteral("%1: %2 ms for %3 ms of wire time, ratio %4 (target <= 1.10)")
+              .arg(unit).arg(1000 * seconds / count, 0, 'f', 2).arg(1000 * wire / count, 0, 'f', 2)
+              .arg(seconds / wire, 0, 'f', 3));
+    print(QStringLiteral("program CPU time: %1 ms a %2, %3 % of the duration")
+              .arg(1000 * cpu / count, 0, 'f', 2).arg(unit).arg(100 * cpu / seconds, 0, 'f', 2));
 }
 
 void print(const QString& line)

@@ -179,6 +179,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
     // This model has no identity command; the program tells the models apart by this "ERR".
     if (c == "SI")
         return "ERR";
+    if (std::optional<std::string> r = bc895BankSelectReply(state, c))
+        return *r;
     if (std::optional<std::string> r = bc895TrunkReply(state, c))
         return *r;
     if (c == "MD")

@@ -47,8 +47,7 @@ struct Bc895State {
     // Trunking: the bank the TRUNK key works on (keyed with a bank key while
     // trunking) and the talkgroup ID scan lists that are on. A bank can be
     // scanned trunked only when it holds a channel marked trunked.
-    char trunkBank = 'A';
-    std::string idLists = "A";
+    char trunkBank = 'C';   // the bank of the trunked channel 61, on which the scanner stands
 };
 
 } // namespace sim

@@ -161,6 +161,8 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     sim::ScannerSim s(model);
+    // A person watches: each talkgroup is heard for a while, not one report long.
+    s.update([](sim::ScannerState& st) { st.trunk.holdMs = 2000; });
     if (baud > 0) {
         sim::Faults f;
         f.baud = baud;

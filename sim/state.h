@@ -4,6 +4,7 @@
 #include "bc245_state.h"
 #include "bc895_state.h"
 #include "channel_memory.h"
+#include "trunk_state.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ struct ScannerState {
     Bc895State bc895;                                     // what only the BC895XLT holds
     Bc245State bc245;                                     // what only the BC245XLT holds
     ChannelMemoryState memory;                            // trunk keying, system types
+    TrunkState trunk;                                     // the trunking modes of either model
 };
 
 // One received command line (without its carriage return) in, the reply out
@@ -28,6 +30,6 @@ std::string bc895Reply(ScannerState& state, const std::string& command);
 std::string bc245Reply(ScannerState& state, const std::string& command);
 // The BC895XLT's trunked bank selection (TRUNK, a bank key, SCAN) and its ID
 // scan lists ("IS"); nullopt for any other command.
-std::optional<std::string> bc895TrunkReply(ScannerState& state, const std::string& command);
+std::optional<std::string> bc895BankSelectReply(ScannerState& state, const std::string& command);
 
 } // namespace sim

@@ -142,21 +142,25 @@ void TestBc245Tick::modePairsAndLetters_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("letter");
-    QTest::addColumn<bool>("display");   // a conventional display ran (it asks more than the frame)
+    QTest::addColumn<bool>("display");   // a display ran (it asks more than the frame)
+    QTest::addColumn<bool>("trunk");     // TRUNK shown
+    // The talkgroup searches first send the scanner scanning (the display
+    // still shows its design text) and show nothing yet.
     const char* m[] = {"MD06", "MD09", "MD10", "MD11", "MD12", "MD13"};
     const char* e[] = {"MD07", "MD15", "MD16", "MD17", "MD18", "MD19"};
+    const bool trunk[] = {true, false, false, true, true, false};
     for (int i = 0; i < 6; ++i) {
-        QTest::newRow(m[i]) << m[i] << "M" << false;
-        QTest::newRow(e[i]) << e[i] << "E" << false;
+        QTest::newRow(m[i]) << m[i] << "M" << (i < 5) << trunk[i];
+        QTest::newRow(e[i]) << e[i] << "E" << (i < 5) << trunk[i];
     }
-    QTest::newRow("MD14 sets its own M") << "MD14" << "M" << true;
-    QTest::newRow("MD20 sets its own E") << "MD20" << "E" << true;
+    QTest::newRow("MD14 sets its own M") << "MD14" << "M" << true << true;
+    QTest::newRow("MD20 sets its own E") << "MD20" << "E" << true << true;
     for (const char* plain : {"MD00", "MD01", "MD02", "MD03", "MD04", "MD05"})
-        QTest::newRow(plain) << plain << "" << true;
-    QTest::newRow("MD08") << "MD08" << "" << false;
-    QTest::newRow("lower case") << "md00" << "" << false;
-    QTest::newRow("trailing blank") << "MD15 " << "" << false;
-    QTest::newRow("beyond the codes") << "MD21" << "" << false;
+        QTest::newRow(plain) << plain << "" << true << false;
+    QTest::newRow("MD08") << "MD08" << "" << false << true;
+    QTest::newRow("lower case") << "md00" << "" << false << false;
+    QTest::newRow("trailing blank") << "MD15 " << "" << false << false;
+    QTest::newRow("beyond the codes") << "MD21" << "" << false << false;
 }
 
 void TestBc245Tick::modePairsAndLetters()
@@ -164,6 +168,7 @@ void TestBc245Tick::modePairsAndLetters()
     QFETCH(QString, mode);
     QFETCH(QString, letter);
     QFETCH(bool, display);
+    QFETCH(bool, trunk);
     c_->TrunkType->setText("X");
     c_->Trunk->hide();
     sim_->setMode(mode.toStdString());
@@ -172,7 +177,7 @@ void TestBc245Tick::modePairsAndLetters()
     QCOMPARE(c_->mode->text(), mode);
     QCOMPARE(c_->TrunkType->text(), letter);
     QCOMPARE(sim_->commands().size() > size_t(kFrame.size()), display);
-    QCOMPARE(!c_->Trunk->isHidden(), mode == "MD14" || mode == "MD20");
+    QCOMPARE(!c_->Trunk->isHidden(), trunk);
 }
 
 void TestBc245Tick::serviceSearchNoticeLastsOneTick()

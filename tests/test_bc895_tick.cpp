@@ -124,8 +124,8 @@ void TestBc895Tick::commandOrder_data()
     QTest::newRow("MD16") << "MD16" << true << frameAnd({"SQ", "SG"});
     QTest::newRow("MD06 reception") << "MD06" << true << frameAnd({"SQ", "SG"});
     QTest::newRow("MD12 reception: no second SG") << "MD12" << true << frameAnd({"SQ"});
-    QTest::newRow("MD09") << "MD09" << false << frameAnd({"IS"});
-    QTest::newRow("MD10") << "MD10" << false << frameAnd({"IC"});
+    QTest::newRow("MD09") << "MD09" << false << frameAnd({"IS", "DL", "IC", "SG", "LO"});
+    QTest::newRow("MD10") << "MD10" << false << frameAnd({"IC", "DL", "IC", "SG", "LO"});
     QTest::newRow("MD11") << "MD11" << false << kFrame;
     QTest::newRow("MD14") << "MD14" << false << kFrame;
 }
@@ -167,8 +167,8 @@ void TestBc895Tick::annunciators_data()
     QTest::newRow("MD16") << "MD16" << "01--1---000-- ----------";
     QTest::newRow("MD06") << "MD06" << "01-1----000-- ----------";
     QTest::newRow("MD12") << "MD12" << "01-1----000-- ----------";
-    QTest::newRow("MD09 presets") << "MD09" << "100-----0--0- ----------";
-    QTest::newRow("MD10 presets") << "MD10" << "001-----0--0- ----------";
+    QTest::newRow("MD09") << "MD09" << "1001---000001 1000000000";
+    QTest::newRow("MD10") << "MD10" << "0011---000001 1000000000";
     QTest::newRow("MD11") << "MD11" << "--------0---- ----------";
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "consolewindow.h"
+#include "trunkids.h"
+#include "waverecorder.h"
 
 #include <QTimer>
 #include <array>
@@ -183,6 +185,8 @@ public:
     void MSFlexGrid1_RowColChange();
     void MSFlexGrid1_DblClick();
     void MSFlexGrid2_RowColChange();
+    // --- audio recording ---------------------------------------------------------------------
+    WaveRecorder MMControl1;   // the wave device of "Record Output to File"
 
     // --- polling tick and displays -----------------------------------------------------
     void Scantimer_Timer() override;
@@ -272,8 +276,17 @@ private:
     void RecordingStep();
     void DisplayLight();
     void Dispatch();
-    // The trunked displays; they come with the talkgroup support.
+    // The trunked displays (form2_trunk.cpp).
     void TrunkDisplay();
+    void ProgramFrequencies();   // MD06, MD07
+    void SystemTypePrompt();     // MD08
+    void TalkgroupSearch();      // MD09, MD10, MD15, MD16: the preparation, then the loop
+    void TrunkIdLoop();
+    void IdCommon();             // MD11, MD12, MD17, MD18
+    // The reported ID's other form and fleet prefix, by the scanner's ID form.
+    TrunkIds::OtherForms IdConversion(const QString& id);
+    // Tags the talkgroup from the bank of channel row `row`; gives that bank.
+    int TrunkIdLookup(int row, const QString& id, const TrunkIds::OtherForms& forms);
 
     // Panel helpers.
     void KeyBeep();
@@ -288,11 +301,11 @@ private:
     void OptionSwitchClick(int k);
     QCheckBox* OptionBox(int k) const;
 
-    QString lastFreqFile_;   // the path of the frequency file in the grids
-
     // form2_speed.cpp
     BankCycle SpeedEnhancement();
 
     // form2_views.cpp: the compact view and the About box from the menus.
     void connectViews();
+protected:
+    void closeDevices() override;
 };

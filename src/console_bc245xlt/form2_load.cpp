@@ -8,6 +8,7 @@
 #include "frequencyfiles.h"
 #include "gridlayout.h"
 #include "module1.h"
+#include "recording.h"
 #include "searchlist.h"
 #include "settings.h"
 #include "textrules.h"
@@ -143,4 +144,11 @@ void Form2::OptionQuery()
 void Form2::mnuExit_Click()
 {
     Unload();
+}
+
+void Form2::closeDevices()
+{
+    // Closing (and the swap) saves a recording under way instead of leaving
+    // its file unfinished, as the BC895XLT console does.
+    AudioRecording::Close(MMControl1, chkRecord);
 }

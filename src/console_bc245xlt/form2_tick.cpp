@@ -6,6 +6,7 @@
 #include "identity.h"
 #include "modecodes.h"
 #include "module1.h"
+#include "recording.h"
 #include "searchlimits.h"
 
 #include <QCheckBox>
@@ -52,11 +53,10 @@ void Form2::Scantimer_Timer()
 
 void Form2::RecordingStep()
 {
-    // The audio recording plugs in here. Judged on the display as the
-    // previous tick left it: it starts while "Record Output to File" is
-    // ticked and the display shows something worth keeping (not "Scanning",
-    // not the design text "888.8888", not MD14), and stops once it no longer
-    // does.
+    // Judged on the display as the previous tick left it: nothing is kept
+    // of "Scanning", of the design text "888.8888" or of MD14.
+    AudioRecording::Step(MMControl1, {QStringLiteral("888.8888"), QStringLiteral("MD14")}, Frequency, mode, Alpha,
+                         chkRecord);
 }
 
 void Form2::DisplayLight()
@@ -107,11 +107,4 @@ void Form2::Dispatch()
         SearchCommon();
     }
     // MD13, MD19, an empty reply or any other code: the letter only.
-}
-
-void Form2::TrunkDisplay()
-{
-    // The trunked displays (system type prompt, "Program Frequencies",
-    // the talkgroup search loop and the talkgroup scan) come with the
-    // talkgroup support; until then these modes show the letter only.
 }

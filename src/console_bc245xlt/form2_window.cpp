@@ -4,6 +4,7 @@
 
 #include "dialogs/conventionalmenu.h"
 #include "combobox.h"
+#include "fitlabel.h"
 #include "flexgrid.h"
 #include "frontpanel.h"
 #include "gridlayout.h"
@@ -49,10 +50,11 @@ W* named(W* w, const char* name)
 }
 
 // A label of the display, placed on the panel over the display window.
-QLabel* displayLabel(QWidget* panel, const QString& name, const QString& text, const QRect& at, const QFont& font,
-                     Qt::Alignment align = Qt::AlignCenter)
+template <class Label = QLabel>
+Label* displayLabel(QWidget* panel, const QString& name, const QString& text, const QRect& at, const QFont& font,
+                    Qt::Alignment align = Qt::AlignCenter)
 {
-    auto* l = new QLabel(text, panel);
+    auto* l = new Label(text, panel);
     l->setObjectName(name);
     l->setGeometry(at);
     l->setFont(font);
@@ -139,8 +141,9 @@ void Form2::buildDisplay()
     // Main line: trunking letter, frequency, channel.
     TrunkType = displayLabel(p, QStringLiteral("TrunkType"), QString(), QRect(x0 + 6, 82, 20, 28),
                              displayFont(15, true));
-    Frequency = displayLabel(p, QStringLiteral("Frequency"), QStringLiteral("888.8888"), QRect(x0 + 26, 72, 182, 50),
-                             displayFont(25, true));
+    // The main line shows the trunk modes' longest texts (11 characters) whole.
+    Frequency = displayLabel<FitLabel>(p, QStringLiteral("Frequency"), QStringLiteral("888.8888"),
+                                       QRect(x0 + 26, 72, 182, 50), displayFont(25, true));
     Channel = displayLabel(p, QStringLiteral("Channel"), QStringLiteral("888"), QRect(x0 + 208, 84, 80, 28),
                            displayFont(13, true), Qt::AlignRight | Qt::AlignVCenter);
 

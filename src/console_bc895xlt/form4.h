@@ -3,12 +3,13 @@
 // the search results. The window's procedures are split by topic:
 // form4_window.cpp (controls and layout), form4_load.cpp (start-up and
 // closing), form4_tick.cpp (polling tick), form4_display.cpp (channel and
-// search display), form4_keypad.cpp, form4_options.cpp (link settings and
-// options), form4_multiscan.cpp, form4_knob.cpp (tuning knob), form4_views.cpp
-// (compact view and About box).
+// search display), form4_trunk.cpp (trunk display), form4_keypad.cpp,
+// form4_options.cpp (link settings and options), form4_multiscan.cpp,
+// form4_knob.cpp (tuning knob), form4_views.cpp (compact view and About box).
 #pragma once
 
 #include "consolewindow.h"
+#include "waverecorder.h"
 
 #include <QColor>
 #include <QTimer>
@@ -156,6 +157,9 @@ public:
     // --- polling tick ----------------------------------------------------------
     void Scantimer_Timer() override;
 
+    // --- audio recording ----------------------------------------------------------
+    WaveRecorder MMControl1;     // the wave device of "Record Output to File"
+
     // --- keypad --------------------------------------------------------------
     // A mouse button (1 left, 2 right, 4 middle) pressed on key `index`.
     void Keypad_MouseDown(int index, int button);
@@ -224,11 +228,23 @@ private:
     // form4_tick.cpp
     void ShowSignal(const QString& signalReply);
     void Dispatch(const QString& signalReply);
-    void IdCommon(const QString& listLetters);
 
     // form4_display.cpp
     void ChannelCommon();
     void SearchCommon(const QString& signalReply);
+
+    // form4_trunk.cpp
+    void IdReportLoop();                         // MD07
+    void UnsolicitedIdLoop();                    // MD08
+    void IdCommon(const QString& listLetters);   // MD09, MD10
+    void SendDisplay();                          // MD15
+    void TrunkLoopPresets(bool hold);
+    // Tags the talkgroup `id` from the grids by the bank of the frequency the
+    // scanner stands on.
+    void TrunkIdLookup(const QString& id);
+    // The caption the ID report loop keeps: the tag or the ID while the
+    // window is minimised, else the frequency file's path.
+    void UpdateCaption();
 
     // form4_keypad.cpp
     void NumberKey(const QString& digit);

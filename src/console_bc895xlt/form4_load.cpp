@@ -8,6 +8,7 @@
 #include "frequencyfiles.h"
 #include "gridlayout.h"
 #include "module1.h"
+#include "recording.h"
 #include "searchlist.h"
 #include "settings.h"
 #include "textrules.h"
@@ -76,5 +77,6 @@ void Form4::Form_Load()
 
 void Form4::closeDevices()
 {
-    // The wave device is closed here once recording is built.
+    // A recording under way is saved, not lost, and the device closed.
+    AudioRecording::Close(MMControl1, chkRecord);
 }

@@ -4,6 +4,7 @@
 
 #include "identity.h"
 #include "module1.h"
+#include "recording.h"
 #include "searchlimits.h"
 #include "textrules.h"
 
@@ -60,7 +61,8 @@ void Form4::Scantimer_Timer()
     Check6->setChecked(Module1::SendCommand(QStringLiteral("MU")) == QLatin1String("MUN"));
 
     const QString signal = Module1::SendCommand(QStringLiteral("SG"));
-    // The recording step runs here once recording is built.
+    AudioRecording::Step(MMControl1, {QStringLiteral("Initializing"), QStringLiteral("MD12")}, Frequency, mode, Alpha,
+                    chkRecord);
     ShowSignal(signal);
 
     Module1::Mode = Module1::SendCommand(QStringLiteral("MD"));
@@ -71,6 +73,8 @@ void Form4::Scantimer_Timer()
     RefreshSearchLimits(LLimit, Ulimit);
 
     Dispatch(signal);
+    if (isUnloaded())
+        return;   // closed while a trunk loop yielded
     KnobStep();
 }
 
@@ -90,15 +94,15 @@ void Form4::Dispatch(const QString& signalReply)
 {
     const QString& m = Module1::Mode;
     if (m == kMD08) {
-        // The unsolicited ID report loop comes with the trunk display.
+        UnsolicitedIdLoop();
     } else if (m == kMD12 || m == kMD06) {
         Trunk->setVisible(true);
         Alpha->setText(QString());
         SearchCommon(signalReply);
     } else if (m == kMD15) {
-        // The send display comes with the trunk display.
+        SendDisplay();
     } else if (m == kMD07) {
-        // The ID report loop comes with the trunk display.
+        IdReportLoop();
     } else if (m == kMD10) {
         Scan->setVisible(false);
         Hold->setVisible(true);
@@ -138,10 +142,4 @@ void Form4::Dispatch(const QString& signalReply)
         ChannelCommon();
     }
     // Any other reply ("MD11", "MD14", nothing): the display keeps what it showed.
-}
-
-void Form4::IdCommon(const QString& listLetters)
-{
-    // The ID display of the listed ID lists comes with the trunk display.
-    Q_UNUSED(listLetters);
 }

@@ -4,6 +4,7 @@
 #include "prompt.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     : QMainWindow(parent), model_(model)
@@ -50,7 +51,12 @@ bool ConsoleWindow::Unload()
     Form_Unload();
     hide();
     Module1::UnregisterConsole(this);
-    deleteLater();
+    // Closed from a handler that ran while its tick yielded: the window
+    // stays until the tick has returned, so that the tick finds it unloaded.
+    if (tickRunning_)
+        deleteAfterTick_ = true;
+    else
+        deleteLater();
     return true;
 }
 
@@ -67,9 +73,14 @@ void ConsoleWindow::runTick()
 {
     if (tickRunning_ || timeoutMessageOpen || unloaded_)
         return;
+    QPointer<ConsoleWindow> self(this);
     tickRunning_ = true;
     Scantimer_Timer();
+    if (!self)
+        return;
     tickRunning_ = false;
+    if (deleteAfterTick_)
+        deleteLater();
 }
 
 void ConsoleWindow::Form_QueryUnload(bool& cancel)

@@ -77,4 +77,5 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;
+    bool deleteAfterTick_ = false;   // unloaded while its tick ran
 };

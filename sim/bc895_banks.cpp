@@ -25,7 +25,7 @@ bool scannable(const Bc895State& s)
 
 } // namespace
 
-std::optional<std::string> bc895TrunkReply(ScannerState& state, const std::string& c)
+std::optional<std::string> bc895BankSelectReply(ScannerState& state, const std::string& c)
 {
     Bc895State& s = state.bc895;
     if (c == "KEY13") {
@@ -42,7 +42,7 @@ std::optional<std::string> bc895TrunkReply(ScannerState& state, const std::strin
         return "OK";
     }
     if (c == "IS")
-        return trunking(state.mode) && !scannable(s) ? "NG" : "IS " + s.idLists;
+        return trunking(state.mode) && !scannable(s) ? "NG" : "IS " + state.trunk.lists;
     if (c.rfind("IS ", 0) == 0) {
         std::string lists;
         for (char l = 'A'; l <= 'J'; ++l)
@@ -50,7 +50,7 @@ std::optional<std::string> bc895TrunkReply(ScannerState& state, const std::strin
                 lists += l;
         if (lists.empty())
             return "ERR";
-        s.idLists = lists;
+        state.trunk.lists = lists;
         return "OK";
     }
     return std::nullopt;

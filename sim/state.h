@@ -4,6 +4,7 @@
 #include "bc245_state.h"
 #include "bc895_state.h"
 #include "channel_memory.h"
+#include "talkgroup_memory.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@ struct ScannerState {
     Bc895State bc895;                                     // what only the BC895XLT holds
     Bc245State bc245;                                     // what only the BC245XLT holds
     ChannelMemoryState memory;                            // trunk keying, system types
+    TalkgroupMemoryState talkgroups;                      // the BC245XLT's talkgroup slots and fleet maps
 };
 
 // One received command line (without its carriage return) in, the reply out

@@ -3,6 +3,7 @@
 #include "form2.h"
 
 #include "dialogs/conventionalmenu.h"
+#include "dialogs/trunkedmenu.h"
 #include "combobox.h"
 #include "flexgrid.h"
 #include "frontpanel.h"
@@ -525,4 +526,5 @@ void Form2::connectProcedures()
 
     connect(mnuExit, &QAction::triggered, this, &Form2::mnuExit_Click);
     ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
+    TrunkedMenu::Connect(this, mnuUploadTrunk, mnuOwnloadTrunk, mnuCustom);
 }

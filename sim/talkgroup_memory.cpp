@@ -24,6 +24,12 @@ bool trunking(const std::string& mode)
     return mode.size() == 4 && mode.compare(0, 2, "MD") == 0 && mode >= "MD06" && mode <= "MD20";
 }
 
+// The talkgroup modes, MD09 to MD20 (not the programming prompts MD06 to MD08).
+bool trunkScanning(const std::string& mode)
+{
+    return trunking(mode) && mode >= "MD09";
+}
+
 bool edacs(const ScannerState& state, int bank)
 {
     return state.memory.systems[size_t(bank)].type == 6;
@@ -165,10 +171,19 @@ std::optional<std::string> talkgroupMemoryReply(ScannerState& state, const std::
 {
     if (command == "KEY13" && !trunking(state.mode)) {
         state.bc245.keyed.clear();
-        const int bank = firstTrunkedActive(state);
-        if (bank >= 0)
-            state.mode = edacs(state, bank) ? "MD17" : "MD11";
-        return kOk;   // with no trunked bank active the scanner stays where it is
+        bool any = false;
+        for (int b = 0; b < 10; ++b)
+            any = any || bankTrunked(state, b);
+        if (any) {
+            const int bank = firstTrunkedActive(state);
+            state.mode = bank >= 0 && edacs(state, bank) ? "MD17" : "MD11";
+        }
+        return kOk;   // with no trunked bank the scanner stays where it is
+    }
+    if (command == "KEY01" && trunkScanning(state.mode) && firstTrunkedActive(state) < 0) {
+        state.bc245.keyed.clear();
+        state.mode = "MD01";
+        return kOk;
     }
     if (command.rfind("IC ", 0) == 0 && command.size() >= 5)
         return idCommand(state, command);

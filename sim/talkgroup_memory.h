@@ -3,10 +3,12 @@
 // slots), the priority slot of each list, and each bank's fleet map.
 //
 // A bank is trunked when it holds a channel marked trunked. "TRNK" ("KEY13")
-// from a conventional mode starts trunking only when an active bank is
-// trunked (MD17 on an EDACS bank, MD11 otherwise) and is refused otherwise;
-// "MAN" then holds the trunking (MD12/MD18). While trunking, the slot commands
-// work on the first active trunked bank:
+// from a conventional mode starts trunk scanning when any bank is trunked
+// (MD17 when the first active trunked bank is an EDACS bank, MD11 otherwise)
+// and is refused when none is. "MAN" ("KEY01") while trunk scanning holds the
+// first active trunked bank (MD12/MD18); with no active bank trunked there is
+// nothing to hold, and the scanner falls back to channel hold (MD01). While
+// trunking, the slot commands work on the first active trunked bank:
 //   "IC Ld"     IC A1 001234    the ID at 7-12: six decimal digits, or on an
 //                               EDACS bank with decimal mode off the
 //                               agency-fleet-subfleet form "02-054" with the

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class Form2;
+
 namespace bench {
 
 struct Entry {
@@ -18,6 +20,9 @@ bool add(const char* name, std::function<void()> run);
 
 // A simulated scanner on COM 1.
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model);
+// The BC245XLT console on `scanner`, as a transfer finds it: message boxes
+// answered at once, its polling stopped, then the line paced at `baud`.
+Form2* openPacedBc245(sim::ScannerSim& scanner, int baud);
 // CPU time of the calling thread, in seconds (the simulator runs on its own thread).
 double threadCpuSeconds();
 // Wall time in seconds since an arbitrary origin.

@@ -1,5 +1,9 @@
 #include "bench.h"
 
+#include "console_bc245xlt/form2.h"
+#include "link/module1.h"
+#include "link/prompt.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <chrono>
@@ -29,6 +33,19 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model)
         return nullptr;
     qputenv("KELMORA_COM1", QByteArray::fromStdString(s->devicePath()));
     return s;
+}
+
+Form2* openPacedBc245(sim::ScannerSim& scanner, int baud)
+{
+    Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
+    Module1::Model = QStringLiteral("BC245");
+    auto* console = new Form2;
+    console->Show();
+    console->Scantimer.stop();
+    sim::Faults paced;
+    paced.baud = baud;
+    scanner.setFaults(paced);
+    return console;
 }
 
 double threadCpuSeconds()

@@ -31,14 +31,7 @@ void run()
             s.talkgroups.priority[size_t(l)] = l % 11;
         s.mode = "MD11";
     });
-    Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
-    Module1::Model = QStringLiteral("BC245");
-    auto* console = new Form2;
-    console->Show();
-    console->Scantimer.stop();
-    sim::Faults paced;
-    paced.baud = 9600;
-    scanner->setFaults(paced);
+    Form2* console = bench::openPacedBc245(*scanner, 9600);
 
     double waitWall = 0, waitCpu = 0, wall0 = 0, cpu0 = 0;
     int waits = 0;

@@ -64,13 +64,11 @@ private slots:
 
 private:
     void open(sim::Model model, const QString& memory = QString());
-    // Runs a dialog's action with these banks ticked (-1: none; 10: all).
-    void run(TransferFrame* dialog, const QList<int>& banks);
+    void run(TransferFrame* dialog, const QList<int>& banks) { TransferFixture::run(dialog, banks); }
     frmDownload* download() { return f_.openFromMenu<frmDownload>("mnuDownload", QStringLiteral("frmDownload")); }
     frmUpload* upload() { return f_.openFromMenu<frmUpload>("mnuUpload", QStringLiteral("frmUpload")); }
     QStringList sent() const { return toQt(f_.sim->commands()); }
-    // The state a finished run leaves: pointer, polling, no transfer, window closed.
-    void checkEnded(const QPointer<TransferFrame>& dialog);
+    void checkEnded(const QPointer<TransferFrame>& dialog) { f_.checkEnded(dialog); }
 
     TransferFixture f_;
     QStringList form3Shown_;
@@ -99,28 +97,6 @@ void TestConventionalTransfer::cleanup()
 void TestConventionalTransfer::open(sim::Model model, const QString& memory)
 {
     f_.setUp(model, memory);
-}
-
-void TestConventionalTransfer::run(TransferFrame* dialog, const QList<int>& banks)
-{
-    QVERIFY(dialog);
-    for (int b : banks) {
-        if (b == 10)
-            dialog->Command3->click();
-        else if (b >= 0)
-            dialog->setBankTicked(b, true);
-    }
-    dialog->Command1->click();
-}
-
-void TestConventionalTransfer::checkEnded(const QPointer<TransferFrame>& dialog)
-{
-    QVERIFY(!Module1::TransferRunning());
-    QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(f_.console->Scantimer.isActive());
-    f_.console->Scantimer.stop();
-    settle();
-    QVERIFY(!dialog);   // closed itself
 }
 
 void TestConventionalTransfer::dialogs_data()
@@ -438,8 +414,8 @@ void TestConventionalTransfer::closedDuringRun_data()
     QTest::addColumn<QString>("how");
     for (bool up : {false, true}) {
         const char* what = up ? "upload" : "download";
-        for (const char* how : {"console closed", "console destroyed", "Cancel", "close box"})
-            QTest::addRow("%s, %s", what, how) << up << QString::fromLatin1(how);
+        for (const QString& how : TransferFixture::closings())
+            QTest::addRow("%s, %s", what, qPrintable(how)) << up << how;
     }
 }
 
@@ -451,21 +427,12 @@ void TestConventionalTransfer::closedDuringRun()
     QFETCH(bool, upload);
     QFETCH(QString, how);
     open(sim::Model::BC895, QStringLiteral("memory_mixed.txt"));
-    f_.prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
-    f_.prompts->answerNext(Prompt::No);    // "Save Changes to Scanlist File?"
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     QVERIFY(d);
     int sentAtClose = -1;
     AtYield closer(6, [&] {
         sentAtClose = int(f_.sim->commands().size());
-        if (how == QLatin1String("console closed"))
-            f_.console->close();
-        else if (how == QLatin1String("console destroyed"))
-            delete f_.console.data();
-        else if (how == QLatin1String("Cancel"))
-            d->Command2->click();
-        else
-            d->close();
+        f_.close(how, d);
     });
     run(d, {10});
     QVERIFY(closer.fired());

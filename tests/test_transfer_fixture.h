@@ -16,8 +16,10 @@
 #include "textrules.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -130,6 +132,51 @@ public:
             return nullptr;
         action->trigger();
         return qobject_cast<Dialog*>(DialogHost::Find(name));
+    }
+
+    // Runs a dialog's action with these banks ticked (-1: none; 10: all).
+    static void run(TransferFrame* dialog, const QList<int>& banks)
+    {
+        QVERIFY(dialog);
+        for (int b : banks) {
+            if (b == 10)
+                dialog->Command3->click();
+            else if (b >= 0)
+                dialog->setBankTicked(b, true);
+        }
+        dialog->Command1->click();
+    }
+
+    // The state a finished run leaves: pointer, polling, no transfer, window closed.
+    void checkEnded(const QPointer<TransferFrame>& dialog)
+    {
+        QVERIFY(!Module1::TransferRunning());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(console->Scantimer.isActive());
+        console->Scantimer.stop();
+        settle();
+        QVERIFY(!dialog);   // closed itself
+    }
+
+    // The ways a run's window or console closes under it.
+    static QStringList closings()
+    {
+        return {"console closed", "console destroyed", "Cancel", "close box"};
+    }
+    // Closes as `how` says; a console is closed with Yes to the exit
+    // question and No to the save question.
+    void close(const QString& how, TransferFrame* dialog)
+    {
+        prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
+        prompts->answerNext(Prompt::No);    // "Save Changes to Scanlist File?"
+        if (how == QLatin1String("console closed"))
+            console->close();
+        else if (how == QLatin1String("console destroyed"))
+            delete console.data();
+        else if (how == QLatin1String("Cancel"))
+            dialog->Command2->click();
+        else
+            dialog->close();
     }
 
     std::unique_ptr<sim::ScannerSim> sim;

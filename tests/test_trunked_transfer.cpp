@@ -139,7 +139,7 @@ private:
     }
     TransferFrame* upload() { return f_.openFromMenu<frmUploadtrs>("mnuUploadTrunk", QStringLiteral("frmUploadtrs")); }
     TransferFrame* dialog(bool up) { return up ? upload() : download(); }
-    void run(TransferFrame* dialog, const QList<int>& banks);
+    void run(TransferFrame* dialog, const QList<int>& banks) { TransferFixture::run(dialog, banks); }
     QStringList sent() const { return toQt(f_.sim->commands()); }
     MSFlexGrid& grid() { return *f_.console->MSFlexGrid2; }
     // Every slot of the grid: ID "mark", tag "tag", priority "".
@@ -148,7 +148,7 @@ private:
     {
         f_.sim->update([&](sim::ScannerState& s) { s.talkgroups.ids[sim::talkgroupIndex(bank, list, slot)] = value; });
     }
-    void checkEnded(const QPointer<TransferFrame>& dialog);
+    void checkEnded(const QPointer<TransferFrame>& dialog) { f_.checkEnded(dialog); }
 
     TransferFixture f_;
 };
@@ -180,18 +180,6 @@ void TestTrunkedTransfer::open(const QString& trunked, const QString& edacs)
     });
 }
 
-void TestTrunkedTransfer::run(TransferFrame* dialog, const QList<int>& banks)
-{
-    QVERIFY(dialog);
-    for (int b : banks) {
-        if (b == 10)
-            dialog->Command3->click();
-        else if (b >= 0)
-            dialog->setBankTicked(b, true);
-    }
-    dialog->Command1->click();
-}
-
 void TestTrunkedTransfer::markGrid()
 {
     for (int r = 1; r <= 1000; ++r) {
@@ -199,16 +187,6 @@ void TestTrunkedTransfer::markGrid()
         grid().setTextMatrix(r, TgCol_Alpha, kTag);
         grid().setTextMatrix(r, TgCol_Priority, QString());
     }
-}
-
-void TestTrunkedTransfer::checkEnded(const QPointer<TransferFrame>& dialog)
-{
-    QVERIFY(!Module1::TransferRunning());
-    QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(f_.console->Scantimer.isActive());
-    f_.console->Scantimer.stop();
-    settle();
-    QVERIFY(!dialog);   // closed itself
 }
 
 void TestTrunkedTransfer::dialogs_data()
@@ -643,9 +621,9 @@ void TestTrunkedTransfer::closedDuringRun_data()
     for (bool up : {false, true}) {
         const char* what = up ? "upload" : "download";
         for (const char* when : {"wait", "slots"})
-            for (const char* how : {"console closed", "console destroyed", "Cancel", "close box"})
-                QTest::addRow("%s, %s during the %s", what, how, when) << up << QString::fromLatin1(how)
-                                                                       << QString::fromLatin1(when);
+            for (const QString& how : TransferFixture::closings())
+                QTest::addRow("%s, %s during the %s", what, qPrintable(how), when)
+                    << up << how << QString::fromLatin1(when);
     }
     QTest::newRow("upload, console closed at the question") << true << "console closed" << "question";
 }
@@ -667,16 +645,7 @@ void TestTrunkedTransfer::closedDuringRun()
     int sentAtClose = -1;
     const auto close = [&] {
         sentAtClose = int(f_.sim->commands().size());
-        f_.prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
-        f_.prompts->answerNext(Prompt::No);    // "Save Changes to Scanlist File?"
-        if (how == QLatin1String("console closed"))
-            f_.console->close();
-        else if (how == QLatin1String("console destroyed"))
-            delete f_.console.data();
-        else if (how == QLatin1String("Cancel"))
-            d->Command2->click();
-        else
-            d->close();
+        f_.close(how, d);
     };
     bool waited = false;
     // The second bank's wait, or the slots of the second bank, or its refused ID.

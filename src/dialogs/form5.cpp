@@ -3,22 +3,12 @@
 #include "combobox.h"
 #include "fleetmap.h"
 #include "module1.h"
+#include "named.h"
 #include "prompt.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-} // namespace
 
 Form5::Form5(QWidget* parent) : QWidget(parent)
 {

@@ -114,25 +114,16 @@ void TestConventionalTransfer::dialogs()
     open(model);
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     QVERIFY(d);
-    QCOMPARE(d->windowTitle(), QString(upload ? "Upload Conventional Data" : "Download Conventional Data"));
-    QCOMPARE(d->Label1->text(), QString(upload ? "Select Bank(s) to Upload" : "Select Bank(s) to Download"));
-    QCOMPARE(d->Command1->text(), QString(upload ? "Upload Now" : "Download Now"));
-    QCOMPARE(d->Command2->text(), QStringLiteral("Cancel"));
-    QCOMPARE(d->Command3->text(), QStringLiteral("Select All"));
-    QStringList entries;
-    for (int i = 0; i < d->List1->count(); ++i)
-        entries << d->List1->item(i)->text();
-    QCOMPARE(entries, TransferFrame::BankEntries(BankNaming::Letters));
-    QCOMPARE(entries.first(), QStringLiteral("A (1 to 30)"));
-    QCOMPARE(entries.last(), QStringLiteral("J (271 to 300)"));
+    TransferFixture::checkFrame(d, upload ? "Upload Conventional Data" : "Download Conventional Data", upload,
+                                BankNaming::Letters);
+    QCOMPARE(d->List1->item(0)->text(), QStringLiteral("A (1 to 30)"));
+    QCOMPARE(d->List1->item(9)->text(), QStringLiteral("J (271 to 300)"));
     QCOMPARE(TransferFrame::BankEntries(BankNaming::Numbers).first(), QStringLiteral("1  (1 to 30)"));
     QCOMPARE(TransferFrame::BankEntries(BankNaming::Numbers).last(), QStringLiteral("10 (271 to 300)"));
     // Modeless beside the BC895XLT console, modal over the BC245XLT one; one at a time.
     QCOMPARE(d->windowModality(), model == sim::Model::BC245 ? Qt::WindowModal : Qt::NonModal);
     QCOMPARE(upload ? static_cast<TransferFrame*>(this->upload()) : download(), d.data());
 
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(!d->BankTicked(i));
     for (int press = 0; press < 2; ++press) {
         d->Command3->click();
         for (int i = 0; i < 10; ++i)

@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -145,6 +147,23 @@ public:
                 dialog->setBankTicked(b, true);
         }
         dialog->Command1->click();
+    }
+
+    // The frame as a transfer dialog opens: its caption, prompt, buttons and bank list.
+    static void checkFrame(const TransferFrame* d, const QString& caption, bool upload, BankNaming naming)
+    {
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), caption);
+        QCOMPARE(d->Label1->text(), QString(upload ? "Select Bank(s) to Upload" : "Select Bank(s) to Download"));
+        QCOMPARE(d->Command1->text(), QString(upload ? "Upload Now" : "Download Now"));
+        QCOMPARE(d->Command2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(d->Command3->text(), QStringLiteral("Select All"));
+        QStringList entries;
+        for (int i = 0; i < d->List1->count(); ++i)
+            entries << d->List1->item(i)->text();
+        QCOMPARE(entries, TransferFrame::BankEntries(naming));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(!d->BankTicked(i));
     }
 
     // The state a finished run leaves: pointer, polling, no transfer, window closed.

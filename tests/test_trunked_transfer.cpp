@@ -201,16 +201,8 @@ void TestTrunkedTransfer::dialogs()
     QFETCH(bool, upload);
     open(QStringLiteral("A"));
     QPointer<TransferFrame> d = dialog(upload);
-    QVERIFY(d);
-    QCOMPARE(d->windowTitle(), QString(upload ? "Upload Trunked Data" : "Download Trunked Data"));
-    QCOMPARE(d->Label1->text(), QString(upload ? "Select Bank(s) to Upload" : "Select Bank(s) to Download"));
-    QCOMPARE(d->Command1->text(), QString(upload ? "Upload Now" : "Download Now"));
-    QCOMPARE(d->Command2->text(), QStringLiteral("Cancel"));
-    QCOMPARE(d->Command3->text(), QStringLiteral("Select All"));
-    QStringList entries;
-    for (int i = 0; i < d->List1->count(); ++i)
-        entries << d->List1->item(i)->text();
-    QCOMPARE(entries, TransferFrame::BankEntries(BankNaming::Numbers));
+    TransferFixture::checkFrame(d, upload ? "Upload Trunked Data" : "Download Trunked Data", upload,
+                                BankNaming::Numbers);
     if (!upload) {
         auto* check = d->findChild<QCheckBox*>(QStringLiteral("Check1"));
         QVERIFY(check && check->isChecked());

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class Form2;
+
 namespace bench {
 
 struct Entry {
@@ -22,6 +24,9 @@ bool add(const char* name, std::function<void()> run);
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model);
 // The same, paced at `baud`; null (and said) when no pseudo-terminal can be had.
 std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud);
+// The BC245XLT console on `scanner`, as a transfer finds it: message boxes
+// answered at once, its polling stopped, then the line paced at `baud`.
+Form2* openPacedBc245(sim::ScannerSim& scanner, int baud);
 // CPU time of the calling thread, in seconds (the simulator runs on its own thread).
 double threadCpuSeconds();
 // Wall time in seconds since an arbitrary origin.

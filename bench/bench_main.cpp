@@ -1,6 +1,9 @@
 #include "bench.h"
 
 #include "state.h"
+#include "console_bc245xlt/form2.h"
+#include "link/module1.h"
+#include "link/prompt.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -44,6 +47,19 @@ std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud)
     paced.baud = baud;
     s->setFaults(paced);
     return s;
+}
+
+Form2* openPacedBc245(sim::ScannerSim& scanner, int baud)
+{
+    Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
+    Module1::Model = QStringLiteral("BC245");
+    auto* console = new Form2;
+    console->Show();
+    console->Scantimer.stop();
+    sim::Faults paced;
+    paced.baud = baud;
+    scanner.setFaults(paced);
+    return console;
 }
 
 double threadCpuSeconds()

@@ -66,14 +66,7 @@ void run()
         return;
     }
     scanner->update([](sim::ScannerState& s) { sim::loadMemory(s, fullMemory()); });
-    Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
-    Module1::Model = QStringLiteral("BC245");
-    auto* console = new Form2;
-    console->Show();
-    console->Scantimer.stop();
-    sim::Faults paced;
-    paced.baud = 9600;
-    scanner->setFaults(paced);
+    Form2* console = bench::openPacedBc245(*scanner, 9600);
 
     timeRun(*scanner, console, new frmDownload(console), QStringLiteral("download"));
     timeRun(*scanner, console, new frmUpload(console), QStringLiteral("upload"));

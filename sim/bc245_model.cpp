@@ -268,6 +268,8 @@ std::string bc245Reply(ScannerState& state, const std::string& command)
 
     if (std::optional<std::string> r = channelMemoryReply(state, command))
         return *r;
+    if (std::optional<std::string> r = talkgroupMemoryReply(state, command))
+        return *r;
     if (std::optional<std::string> r = bc245TrunkReply(state, command))
         return *r;
     if (command == "SI")

@@ -5,6 +5,7 @@
 #include "bc895_state.h"
 #include "channel_memory.h"
 #include "trunk_state.h"
+#include "talkgroup_memory.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct ScannerState {
     Bc245State bc245;                                     // what only the BC245XLT holds
     ChannelMemoryState memory;                            // trunk keying, system types
     TrunkState trunk;                                     // the trunking modes of either model
+    TalkgroupMemoryState talkgroups;                      // the BC245XLT's talkgroup slots and fleet maps
 };
 
 // One received command line (without its carriage return) in, the reply out

@@ -1,6 +1,6 @@
 // The trunking modes of both simulated scanners: ID reports ("IDN"/"IDF")
 // with the lines the scanner sends by itself, the talkgroup on display
-// ("IC", "PI"), the control channel ("SG", "WI"), the keys that move between
+// ("IC"; its priority slot "PI" is the talkgroup memory's), the control channel ("SG", "WI"), the keys that move between
 // the trunking modes, and "MD" answering a new mode after a set number of
 // queries.
 //
@@ -10,7 +10,6 @@
 //   BC245XLT unasked line    ID: 001234              "ID" at 1-2, ID 5-11; "ID: NONE" for none
 //                            (after "IDN" while ID reports were already on; "-" sent as byte 0xFE)
 //   "IC"                     IC A1 001234            list 4, slot 5 ("0" = 10), ID 7-12; or NG
-//   BC245XLT "PI A"          PI A3                   list and priority slot 4-5; or NG
 #include "state.h"
 
 #include <chrono>
@@ -173,12 +172,6 @@ std::optional<std::string> bc245TrunkReply(ScannerState& state, const std::strin
         if (!bc245TalkgroupScan(m) || t.slot < 1 || t.slot > 10)
             return "NG";
         return std::string("IC ") + t.slotList + slotDigit(t.slot) + " " + bc245Id(t.slotId);
-    }
-    if (c.size() == 4 && c.compare(0, 3, "PI ") == 0 && c[3] >= 'A' && c[3] <= 'J') {
-        const int slot = t.prioritySlot[size_t(c[3] - 'A')];
-        if (slot < 1 || slot > 10)
-            return "NG";
-        return std::string("PI ") + c[3] + slotDigit(slot);
     }
     // SRCH: the talkgroup search goes on; from a talkgroup scan it starts.
     if (c == "KEY09" && (bc245TalkgroupSearch(m) || bc245TalkgroupScan(m))) {

@@ -30,7 +30,6 @@ struct TrunkState {
     char slotList = 'A';
     int slot = 1;
     std::string slotId = "001234";
-    std::array<int, 10> prioritySlot {};   // per list, the priority slot 1..10 (0: none)
     std::string lists = "A";               // BC895XLT: the ID lists scanned ("IS")
 
 };

@@ -427,7 +427,8 @@ void TestBc245Trunk::talkgroupScan()
         s.trunk.slotList = 'C';
         s.trunk.slot = slot;
         s.trunk.slotId = id.toStdString();
-        s.trunk.prioritySlot[2] = prioritySlot;
+        s.talkgroups.priority.fill(0);
+        s.talkgroups.priority[2] = prioritySlot;   // bank 1 (trunking), list C
     });
     c_->Alpha->setText("Old");
     QCOMPARE(tick(), kFrame + display);

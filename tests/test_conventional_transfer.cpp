@@ -65,13 +65,11 @@ private slots:
 
 private:
     void open(sim::Model model, const QString& memory = QString());
-    // Runs a dialog's action with these banks ticked (-1: none; 10: all).
-    void run(TransferFrame* dialog, const QList<int>& banks);
+    void run(TransferFrame* dialog, const QList<int>& banks) { TransferFixture::run(dialog, banks); }
     frmDownload* download() { return f_.openFromMenu<frmDownload>("mnuDownload", QStringLiteral("frmDownload")); }
     frmUpload* upload() { return f_.openFromMenu<frmUpload>("mnuUpload", QStringLiteral("frmUpload")); }
     QStringList sent() const { return toQt(f_.sim->commands()); }
-    // The state a finished run leaves: pointer, polling, no transfer, window closed.
-    void checkEnded(const QPointer<TransferFrame>& dialog);
+    void checkEnded(const QPointer<TransferFrame>& dialog) { f_.checkEnded(dialog); }
 
     TransferFixture f_;
     QStringList form3Shown_;
@@ -102,28 +100,6 @@ void TestConventionalTransfer::open(sim::Model model, const QString& memory)
     f_.setUp(model, memory);
 }
 
-void TestConventionalTransfer::run(TransferFrame* dialog, const QList<int>& banks)
-{
-    QVERIFY(dialog);
-    for (int b : banks) {
-        if (b == 10)
-            dialog->Command3->click();
-        else if (b >= 0)
-            dialog->setBankTicked(b, true);
-    }
-    dialog->Command1->click();
-}
-
-void TestConventionalTransfer::checkEnded(const QPointer<TransferFrame>& dialog)
-{
-    QVERIFY(!Module1::TransferRunning());
-    QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(f_.console->Scantimer.isActive());
-    f_.console->Scantimer.stop();
-    settle();
-    QVERIFY(!dialog);   // closed itself
-}
-
 void TestConventionalTransfer::dialogs_data()
 {
     QTest::addColumn<sim::Model>("model");
@@ -139,25 +115,16 @@ void TestConventionalTransfer::dialogs()
     open(model);
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     QVERIFY(d);
-    QCOMPARE(d->windowTitle(), QString(upload ? "Upload Conventional Data" : "Download Conventional Data"));
-    QCOMPARE(d->Label1->text(), QString(upload ? "Select Bank(s) to Upload" : "Select Bank(s) to Download"));
-    QCOMPARE(d->Command1->text(), QString(upload ? "Upload Now" : "Download Now"));
-    QCOMPARE(d->Command2->text(), QStringLiteral("Cancel"));
-    QCOMPARE(d->Command3->text(), QStringLiteral("Select All"));
-    QStringList entries;
-    for (int i = 0; i < d->List1->count(); ++i)
-        entries << d->List1->item(i)->text();
-    QCOMPARE(entries, TransferFrame::BankEntries(BankNaming::Letters));
-    QCOMPARE(entries.first(), QStringLiteral("A (1 to 30)"));
-    QCOMPARE(entries.last(), QStringLiteral("J (271 to 300)"));
+    TransferFixture::checkFrame(d, upload ? "Upload Conventional Data" : "Download Conventional Data", upload,
+                                BankNaming::Letters);
+    QCOMPARE(d->List1->item(0)->text(), QStringLiteral("A (1 to 30)"));
+    QCOMPARE(d->List1->item(9)->text(), QStringLiteral("J (271 to 300)"));
     QCOMPARE(TransferFrame::BankEntries(BankNaming::Numbers).first(), QStringLiteral("1  (1 to 30)"));
     QCOMPARE(TransferFrame::BankEntries(BankNaming::Numbers).last(), QStringLiteral("10 (271 to 300)"));
     // Modeless beside the BC895XLT console, modal over the BC245XLT one; one at a time.
     QCOMPARE(d->windowModality(), model == sim::Model::BC245 ? Qt::WindowModal : Qt::NonModal);
     QCOMPARE(upload ? static_cast<TransferFrame*>(this->upload()) : download(), d.data());
 
-    for (int i = 0; i < 10; ++i)
-        QVERIFY(!d->BankTicked(i));
     for (int press = 0; press < 2; ++press) {
         d->Command3->click();
         for (int i = 0; i < 10; ++i)
@@ -441,8 +408,8 @@ void TestConventionalTransfer::closedDuringRun_data()
     QTest::addColumn<QString>("how");
     for (bool up : {false, true}) {
         const char* what = up ? "upload" : "download";
-        for (const char* how : {"console closed", "console destroyed", "Cancel", "close box"})
-            QTest::addRow("%s, %s", what, how) << up << QString::fromLatin1(how);
+        for (const QString& how : TransferFixture::closings())
+            QTest::addRow("%s, %s", what, qPrintable(how)) << up << how;
     }
 }
 
@@ -454,21 +421,12 @@ void TestConventionalTransfer::closedDuringRun()
     QFETCH(bool, upload);
     QFETCH(QString, how);
     open(sim::Model::BC895, QStringLiteral("memory_mixed.txt"));
-    f_.prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
-    f_.prompts->answerNext(Prompt::No);    // "Save Changes to Scanlist File?"
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     QVERIFY(d);
     int sentAtClose = -1;
     AtYield closer(6, [&] {
         sentAtClose = int(f_.sim->commands().size());
-        if (how == QLatin1String("console closed"))
-            f_.console->close();
-        else if (how == QLatin1String("console destroyed"))
-            delete f_.console.data();
-        else if (how == QLatin1String("Cancel"))
-            d->Command2->click();
-        else
-            d->close();
+        f_.close(how, d);
     });
     run(d, {10});
     QVERIFY(closer.fired());

@@ -16,8 +16,12 @@
 #include "textrules.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -130,6 +134,68 @@ public:
             return nullptr;
         action->trigger();
         return qobject_cast<Dialog*>(DialogHost::Find(name));
+    }
+
+    // Runs a dialog's action with these banks ticked (-1: none; 10: all).
+    static void run(TransferFrame* dialog, const QList<int>& banks)
+    {
+        QVERIFY(dialog);
+        for (int b : banks) {
+            if (b == 10)
+                dialog->Command3->click();
+            else if (b >= 0)
+                dialog->setBankTicked(b, true);
+        }
+        dialog->Command1->click();
+    }
+
+    // The frame as a transfer dialog opens: its caption, prompt, buttons and bank list.
+    static void checkFrame(const TransferFrame* d, const QString& caption, bool upload, BankNaming naming)
+    {
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), caption);
+        QCOMPARE(d->Label1->text(), QString(upload ? "Select Bank(s) to Upload" : "Select Bank(s) to Download"));
+        QCOMPARE(d->Command1->text(), QString(upload ? "Upload Now" : "Download Now"));
+        QCOMPARE(d->Command2->text(), QStringLiteral("Cancel"));
+        QCOMPARE(d->Command3->text(), QStringLiteral("Select All"));
+        QStringList entries;
+        for (int i = 0; i < d->List1->count(); ++i)
+            entries << d->List1->item(i)->text();
+        QCOMPARE(entries, TransferFrame::BankEntries(naming));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(!d->BankTicked(i));
+    }
+
+    // The state a finished run leaves: pointer, polling, no transfer, window closed.
+    void checkEnded(const QPointer<TransferFrame>& dialog)
+    {
+        QVERIFY(!Module1::TransferRunning());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(console->Scantimer.isActive());
+        console->Scantimer.stop();
+        settle();
+        QVERIFY(!dialog);   // closed itself
+    }
+
+    // The ways a run's window or console closes under it.
+    static QStringList closings()
+    {
+        return {"console closed", "console destroyed", "Cancel", "close box"};
+    }
+    // Closes as `how` says; a console is closed with Yes to the exit
+    // question and No to the save question.
+    void close(const QString& how, TransferFrame* dialog)
+    {
+        prompts->answerNext(Prompt::Yes);   // "Exit Kelmora?"
+        prompts->answerNext(Prompt::No);    // "Save Changes to Scanlist File?"
+        if (how == QLatin1String("console closed"))
+            console->close();
+        else if (how == QLatin1String("console destroyed"))
+            delete console.data();
+        else if (how == QLatin1String("Cancel"))
+            dialog->Command2->click();
+        else
+            dialog->close();
     }
 
     std::unique_ptr<sim::ScannerSim> sim;

@@ -68,7 +68,9 @@ void TestTrunkSim::replyLayouts()
     QFETCH(QString, reply);
     sim::ScannerState s = scanner(bc245 ? sim::Model::BC245 : sim::Model::BC895, mode.toLatin1().constData());
     s.trunk.slotId = bc245 ? "09-102" : "001234";
-    s.trunk.prioritySlot[1] = 10;
+    // The priority slots live in the talkgroup memory: bank 1 (trunking), list B, slot 10.
+    s.talkgroups.priority.fill(0);
+    s.talkgroups.priority[1] = 10;
     QCOMPARE(ask(s, command.toLatin1().constData()), reply);
 }
 

@@ -3,6 +3,7 @@
 #include "form2.h"
 
 #include "dialogs/conventionalmenu.h"
+#include "dialogs/trunkedmenu.h"
 #include "combobox.h"
 #include "fitlabel.h"
 #include "flexgrid.h"
@@ -531,4 +532,5 @@ void Form2::connectProcedures()
     connectViews();
     connectMenus();
     connectGrids();
+    TrunkedMenu::Connect(this, mnuUploadTrunk, mnuOwnloadTrunk, mnuCustom);
 }

@@ -6,6 +6,7 @@
 #include "flexgrid.h"
 #include "gridlayout.h"
 #include "module1.h"
+#include "named.h"
 #include "textrules.h"
 #include "transferrun.h"
 #include "trunktype.h"
@@ -21,13 +22,6 @@
 std::function<void(Form3*)> Form3::ShownHook;
 
 namespace {
-
-template <typename W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The base frequency field of BFText: a frequency above zero.
 std::optional<QString> baseField(const QString& text)

@@ -5,7 +5,12 @@
 #include "transferframe.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace MousePointer {
 
@@ -24,7 +29,9 @@ void SetHourglass(bool on)
 
 } // namespace MousePointer
 
-TransferRun::TransferRun(TransferFrame* dialog) : dialog_(dialog), console_(Module1::ActiveConsole())
+TransferRun::TransferRun(TransferFrame* dialog) : TransferRun(dialog, Module1::ActiveConsole()) {}
+
+TransferRun::TransferRun(TransferFrame* dialog, ConsoleWindow* console) : dialog_(dialog), console_(console)
 {
     if (!dialog_ || !console_ || console_->isUnloaded() || Module1::TransferRunning())
         return;
@@ -44,11 +51,15 @@ bool TransferRun::consoleOpen() const
     return console_ && !console_->isUnloaded();
 }
 
-bool TransferRun::ok() const
+bool TransferRun::linkUp() const
 {
     // A timed-out exchange closes the port; so does a console that closes.
-    return claimed_ && !finished_ && consoleOpen() && Module1::ActiveConsole() == console_.data()
-        && console_->MSComm1.PortOpen() && dialog_ && !dialog_->stopRequested();
+    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen();
+}
+
+bool TransferRun::ok() const
+{
+    return claimed_ && !finished_ && linkUp() && dialog_ && !dialog_->stopRequested();
 }
 
 ConsoleWindow* TransferRun::console() const
@@ -85,9 +96,37 @@ bool TransferRun::yield()
     return ok();
 }
 
+bool TransferRun::wait(std::chrono::milliseconds span)
+{
+    // Wakes at least this often to see whether the run must stop.
+    constexpr qint64 kCheckMs = 100;
+    QElapsedTimer clock;   // monotonic
+    clock.start();
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    while (ok()) {
+        const qint64 left = span.count() - clock.elapsed();
+        if (left <= 0)
+            break;
+        wake.start(int(std::min(left, kCheckMs)));
+        // Sleeps until an event comes (the wake-up at the latest) and runs it.
+        while (wake.isActive() && ok())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (consoleOpen())
+            console_->Scantimer.stop();   // as in yield()
+    }
+    return ok();
+}
+
 QString TransferRun::send(const QString& command)
 {
     return ok() ? Module1::SendCommand(command) : QString();
+}
+
+QString TransferRun::sendClosing(const QString& command)
+{
+    return claimed_ && !finished_ && linkUp() ? Module1::SendCommand(command) : QString();
 }
 
 void TransferRun::sendAll(const QStringList& commands)

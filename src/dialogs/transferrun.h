@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <chrono>
 
 class ConsoleWindow;
 class TransferFrame;
@@ -28,6 +29,9 @@ public:
     // claimed (claimed() false) when no console is open or another
     // transfer runs.
     explicit TransferRun(TransferFrame* dialog);
+    // The same for a given console, which must be the active one (the
+    // exchanges go through the active console's port).
+    TransferRun(TransferFrame* dialog, ConsoleWindow* console);
     ~TransferRun();
     TransferRun(const TransferRun&) = delete;
     TransferRun& operator=(const TransferRun&) = delete;
@@ -35,6 +39,9 @@ public:
     bool claimed() const { return claimed_; }
     // The run may go on.
     bool ok() const;
+    // The link stands: the console is open, still the active one, and its
+    // port open (a timed-out exchange closes it).
+    bool linkUp() const;
     // The console while it is open (null once it has closed).
     ConsoleWindow* console() const;
 
@@ -44,8 +51,15 @@ public:
     void showChannel(int channel);
     // Lets pending window events run once; false when the run must stop.
     bool yield();
+    // Lets window events run for `span` by the monotonic clock, sleeping
+    // between them; ends early, false, once the run must stop.
+    bool wait(std::chrono::milliseconds span);
     // One exchange, while the run may go on; "" (and nothing sent) after it stopped.
     QString send(const QString& command);
+    // One exchange of the closing sequence that puts the scanner back as the
+    // run found it: also after the user asked the run to stop, while the
+    // link stands.
+    QString sendClosing(const QString& command);
     void sendAll(const QStringList& commands);
     // Entry `bank` of the dialog's bank list is ticked.
     bool bankTicked(int bank) const;

@@ -1,0 +1,93 @@
+#include "form5.h"
+
+#include "combobox.h"
+#include "fleetmap.h"
+#include "module1.h"
+#include "named.h"
+#include "prompt.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+Form5::Form5(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Custom Fleet Map"));
+    Label2 = named(new QLabel(QStringLiteral("Bank:"), this), "Label2");
+    cboBank = named(new ComboBox(this), "cboBank");
+    for (int b = 1; b <= 10; ++b)
+        cboBank->addItem(QString::number(b));
+    cboBank->setCurrentIndex(-1);
+    Label3 = named(new QLabel(QStringLiteral("Preset Maps:"), this), "Label3");
+    cboPreset = named(new ComboBox(this), "cboPreset");
+    cboPreset->addItems(FleetMap::PresetEntries());
+    cboPreset->setCurrentIndex(-1);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label2, 0, 0);
+    layout->addWidget(cboBank, 0, 1);
+    layout->addWidget(Label3, 0, 2);
+    layout->addWidget(cboPreset, 0, 3);
+    for (int b = 0; b < FleetMap::kBlocks; ++b) {
+        Label1[size_t(b)] = named(new QLabel(QStringLiteral("Block %1:").arg(b), this), "Label1");
+        cboBlock[size_t(b)] = named(new ComboBox(this), "cboBlock");
+        for (QWidget* w : std::initializer_list<QWidget*>{Label1[size_t(b)], cboBlock[size_t(b)]})
+            w->setProperty("Index", b);
+        cboBlock[size_t(b)]->addItems(FleetMap::CodeEntries());
+        cboBlock[size_t(b)]->setCurrentIndex(-1);
+        // Two columns of four blocks.
+        layout->addWidget(Label1[size_t(b)], 1 + b % 4, 2 * (b / 4));
+        layout->addWidget(cboBlock[size_t(b)], 1 + b % 4, 2 * (b / 4) + 1);
+        connect(cboBlock[size_t(b)], &ComboBox::Click, this, [this, b] { cboBlock_Click(b); });
+    }
+    Command2 = named(new QPushButton(QStringLiteral("Save Fleetmap"), this), "Command2");
+    Command1 = named(new QPushButton(QStringLiteral("Done"), this), "Command1");
+    layout->addWidget(Command2, 5, 2);
+    layout->addWidget(Command1, 5, 3);
+    setFixedSize(sizeHint());
+
+    connect(cboPreset, &ComboBox::Click, this, &Form5::cboPreset_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    Form_Load();
+}
+
+void Form5::Form_Load()
+{
+    cboBank->setListIndex(0);
+    cboPreset->setListIndex(0);
+}
+
+void Form5::cboPreset_Click()
+{
+    const FleetMap::Map map = FleetMap::Preset(cboPreset->ListIndex());
+    for (int b = 0; b < FleetMap::kBlocks; ++b)
+        cboBlock[size_t(b)]->setListIndex(map[size_t(b)]);
+}
+
+void Form5::cboBlock_Click(int index)
+{
+    const FleetMap::Rule rule = FleetMap::BlockRule(index, cboBlock[size_t(index)]->ListIndex());
+    if (!rule.message.isEmpty()) {
+        Prompt::MsgBox(rule.message, Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Size Code Invalid"));
+        cboBlock[size_t(index)]->setListIndex(FleetMap::kTaken);
+    }
+    for (int b : rule.taken)
+        cboBlock[size_t(b)]->setListIndex(FleetMap::kTaken);
+}
+
+void Form5::Command2_Click()
+{
+    FleetMap::Map map;
+    for (int b = 0; b < FleetMap::kBlocks; ++b)
+        map[size_t(b)] = cboBlock[size_t(b)]->ListIndex();
+    // From one procedure without a yield, so no polling tick falls between them.
+    for (const QString& c : FleetMap::SaveCommands(cboBank->ListIndex(), map))
+        Module1::SendCommand(c);
+}
+
+void Form5::Command1_Click()
+{
+    close();
+}

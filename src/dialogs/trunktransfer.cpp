@@ -1,0 +1,81 @@
+#include "trunktransfer.h"
+
+#include "module1.h"
+#include "prompt.h"
+#include "talkgroupcommands.h"
+#include "transferrun.h"
+
+namespace TrunkTransfer {
+
+std::chrono::milliseconds StartWait{2900};
+std::function<void(bool)> WaitWatcher;
+
+namespace {
+
+const QString kTrunk = QStringLiteral("KEY13");
+
+bool watchedWait(TransferRun& run)
+{
+    if (WaitWatcher)
+        WaitWatcher(true);
+    const bool ok = run.wait(StartWait);
+    if (WaitWatcher)
+        WaitWatcher(false);
+    return ok;
+}
+
+} // namespace
+
+bool StartTrunkBank(TransferRun& run, int bank)
+{
+    run.send(TalkgroupCommands::BankCommand(bank));
+    run.send(kTrunk);
+    run.send(kTrunk);
+    // On the monotonic clock, so the wait ends whatever the time of day does.
+    if (!watchedWait(run))
+        return false;
+    run.send(QStringLiteral("KEY01"));
+    const QString mode = run.send(QStringLiteral("MD"));
+    if (!run.ok())
+        return false;
+    Module1::Mode = mode;
+    if (TalkgroupCommands::TrunkHold(mode))
+        return true;
+    Prompt::MsgBox(QStringLiteral("Unable to start trunking on Bank %1. Either this is not a trunked bank, the "
+                                  "trunked system is not in receiver range, or the scanner was not in trunked mode "
+                                  "initially.")
+                       .arg(bank + 1),
+                   Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Not in Trunked Mode"));
+    run.send(kTrunk);
+    return false;
+}
+
+bool Run(TransferFrame* dialog, const QString& progress, const std::function<void(int bank)>& ticked,
+         const std::function<bool(TransferRun& run, int bank)>& work)
+{
+    TransferRun run(dialog, Module1::Form2());
+    if (!run.claimed())
+        return false;
+    run.begin(progress);
+    const QString saved = run.send(QStringLiteral("SB"));
+    for (int bank = 0; bank < 10; ++bank) {
+        if (!run.yield())
+            break;
+        if (!run.bankTicked(bank))
+            continue;
+        ticked(bank);
+        if (StartTrunkBank(run, bank) && !work(run, bank))
+            break;
+    }
+    MousePointer::SetHourglass(false);
+    // Only a list of banks goes back to the scanner as a command: a garbled
+    // or unasked line in its place could be any command.
+    if (TalkgroupCommands::IsBankLetters(saved))
+        run.sendClosing(saved);
+    run.sendClosing(kTrunk);
+    run.sendClosing(kTrunk);
+    run.finish();
+    return true;
+}
+
+} // namespace TrunkTransfer

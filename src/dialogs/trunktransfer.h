@@ -1,0 +1,37 @@
+// What the trunked download and upload share: one run over the ticked banks
+// of the BC245XLT console, each bank first put into trunking by
+// StartTrunkBank, and the closing sequence that gives the scanner back its
+// active banks and trunk scanning however the run ends.
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+
+class TransferFrame;
+class TransferRun;
+
+namespace TrunkTransfer {
+
+// How long StartTrunkBank gives the scanner to find the bank's trunked
+// system (2.9 s; tests shorten it).
+extern std::chrono::milliseconds StartWait;
+// Called as each StartTrunkBank wait begins (true) and ends (false), for
+// the benchmark's figures.
+extern std::function<void(bool begins)> WaitWatcher;
+
+// Puts the scanner into trunking held on bank 0..9: "SB" with the bank's
+// letter, TRUNK twice, the wait, MANUAL, then "MD" into Module1::Mode. True
+// when the mode is trunk hold; otherwise the "Not in Trunked Mode" message
+// (unless the run had to stop), TRUNK once more, and false.
+bool StartTrunkBank(TransferRun& run, int bank);
+
+// One trunked transfer of `dialog` on the BC245XLT console, with `progress`
+// in its display: the active banks saved, then for each ticked bank
+// `ticked(bank)`, StartTrunkBank, and when that succeeds `work(run, bank)`,
+// whose false ends the transfer; finally the closing sequence (the saved
+// banks, TRUNK twice) while the link stands. False when it could not start.
+bool Run(TransferFrame* dialog, const QString& progress, const std::function<void(int bank)>& ticked,
+         const std::function<bool(TransferRun& run, int bank)>& work);
+
+} // namespace TrunkTransfer

@@ -1,0 +1,252 @@
+// The custom fleet map of the BC245XLT console: the window as it opens,
+// every preset map with what "Save Fleetmap" sends and the scanner then
+// holds, the block rules with their messages, and a scanner that stops
+// answering in the middle of a save.
+#include "test_transfer_fixture.h"
+
+#include "support/testmain.h"
+
+#include "combobox.h"
+#include "dialogs/form5.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace testing;
+
+namespace {
+
+// The eight blocks as their lists show them, e.g. "S-11 S-11 ... -----".
+QString blocks(const Form5& f)
+{
+    QStringList out;
+    for (const ComboBox* c : f.cboBlock)
+        out << c->currentText();
+    return out.join(QLatin1Char(' '));
+}
+
+// Picks an entry as the user does (also the one already shown).
+void choose(ComboBox* c, int index)
+{
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+}
+
+const QString kFits = QStringLiteral("That size code does not fit in this block");
+const QString kBlock0 = QStringLiteral("That size code can only go in Block 0");
+
+} // namespace
+
+class TestFleetMap : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void window();
+    void presets_data();
+    void presets();
+    void blockRules_data();
+    void blockRules();
+    void silentScanner();
+
+private:
+    Form5* open();
+    QStringList sent() const { return toQt(f_.sim->commands()); }
+
+    TransferFixture f_;
+};
+
+void TestFleetMap::init()
+{
+    f_.setUp(sim::Model::BC245);
+}
+
+void TestFleetMap::cleanup()
+{
+    f_.tearDown();
+}
+
+Form5* TestFleetMap::open()
+{
+    return f_.openFromMenu<Form5>("mnuCustom", QStringLiteral("Form5"));
+}
+
+void TestFleetMap::window()
+{
+    auto* menu = f_.console->findChild<QAction*>(QStringLiteral("mnuCustom"));
+    QVERIFY(menu && menu->isEnabled());
+    QCOMPARE(menu->text(), QStringLiteral("&Custom Fleet Map..."));
+    QPointer<Form5> f = open();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), QStringLiteral("Custom Fleet Map"));
+    QCOMPARE(f->windowModality(), Qt::WindowModal);
+    QCOMPARE(open(), f.data());
+    QVERIFY(f->width() <= 1366 && f->height() <= 700);
+    QCOMPARE(f->Label2->text(), QStringLiteral("Bank:"));
+    QCOMPARE(f->Label3->text(), QStringLiteral("Preset Maps:"));
+    QCOMPARE(f->Command2->text(), QStringLiteral("Save Fleetmap"));
+    QCOMPARE(f->Command1->text(), QStringLiteral("Done"));
+    QCOMPARE(f->cboBank->count(), 10);
+    QCOMPARE(f->cboBank->itemText(9), QStringLiteral("10"));
+    QCOMPARE(f->cboPreset->count(), 16);
+    QCOMPARE(f->cboPreset->itemText(15), QStringLiteral("E1-P16"));
+    for (int b = 0; b < 8; ++b) {
+        QCOMPARE(f->Label1[size_t(b)]->text(), QStringLiteral("Block %1:").arg(b));
+        QCOMPARE(f->cboBlock[size_t(b)]->count(), 16);
+        QCOMPARE(f->cboBlock[size_t(b)]->itemText(14), QStringLiteral("S-14"));
+        QCOMPARE(f->cboBlock[size_t(b)]->itemText(15), QStringLiteral("-----"));
+    }
+    // Opens on bank 1 with preset E1-P1: every block S-11.
+    QCOMPARE(f->cboBank->currentText(), QStringLiteral("1"));
+    QCOMPARE(f->cboPreset->currentText(), QStringLiteral("E1-P1"));
+    QCOMPARE(blocks(*f), QStringLiteral("S-11 S-11 S-11 S-11 S-11 S-11 S-11 S-11"));
+    QCOMPARE(sent(), QStringList());
+
+    // Save leaves the window open; Done closes it.
+    f->Command2->click();
+    QVERIFY(f->isVisible());
+    QCOMPARE(sent(), (QStringList{"MA001", "TR A 1", "FB A 0 11", "FB A 1 11", "FB A 2 11", "FB A 3 11", "FB A 4 11",
+                                  "FB A 5 11", "FB A 6 11", "FB A 7 11", "KEY13"}));
+    f->Command1->click();
+    settle();
+    QVERIFY(!f);
+    QCOMPARE(f_.prompts->texts(), QStringList());
+}
+
+void TestFleetMap::presets_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("codes");   // the "FB" codes sent, by block, "--" for none
+
+    const char* rows[16][2] = {
+        {"S-11 S-11 S-11 S-11 S-11 S-11 S-11 S-11", "11 11 11 11 11 11 11 11"},
+        {"S-4 S-4 S-4 S-4 S-4 S-4 S-4 S-4", "04 04 04 04 04 04 04 04"},
+        {"S-4 S-4 S-4 S-4 S-4 S-4 S-12 -----", "04 04 04 04 04 04 12 --"},
+        {"S-12 ----- S-4 S-4 S-4 S-4 S-4 S-4", "12 -- 04 04 04 04 04 04"},
+        {"S-4 S-4 S-12 ----- S-4 S-4 S-4 S-4", "04 04 12 -- 04 04 04 04"},
+        {"S-3 S-10 S-4 S-4 S-12 ----- S-12 -----", "03 10 04 04 12 -- 12 --"},
+        {"S-10 S-10 S-11 S-4 S-4 S-4 S-4 S-4", "10 10 11 04 04 04 04 04"},
+        {"S-1 S-1 S-2 S-2 S-3 S-3 S-4 S-4", "01 01 02 02 03 03 04 04"},
+        {"S-4 S-4 S-0 S-0 S-0 S-0 S-0 S-0", "04 04 00 00 00 00 00 00"},
+        {"S-0 S-0 S-0 S-0 S-0 S-0 S-4 S-4", "00 00 00 00 00 00 04 04"},
+        {"S-4 S-0 S-0 S-0 S-0 S-0 S-0 S-0", "04 00 00 00 00 00 00 00"},
+        {"S-0 S-0 S-0 S-0 S-0 S-0 S-0 S-4", "00 00 00 00 00 00 00 04"},
+        {"S-3 S-3 S-11 S-4 S-4 S-0 S-0 S-0", "03 03 11 04 04 00 00 00"},
+        {"S-4 S-3 S-10 S-4 S-4 S-4 S-12 -----", "04 03 10 04 04 04 12 --"},
+        {"S-3 S-3 S-11 S-4 S-4 S-0 S-0 S-0", "03 03 11 04 04 00 00 00"},
+        {"S-4 S-3 S-10 S-4 S-4 S-4 S-12 -----", "04 03 10 04 04 04 12 --"}};
+    for (int p = 0; p < 16; ++p)
+        QTest::addRow("E1-P%d", p + 1) << p << rows[p][0] << rows[p][1];
+}
+
+void TestFleetMap::presets()
+{
+    // Each preset on a bank of its own (preset n on bank n mod 10 + 1).
+    QFETCH(int, preset);
+    QFETCH(QString, shown);
+    QFETCH(QString, codes);
+    QPointer<Form5> f = open();
+    QVERIFY(f);
+    // From another map first, so that every block changes.
+    choose(f->cboBlock[0], 14);
+    f_.prompts->clear();
+    const int bank = preset % 10;
+    choose(f->cboBank, bank);
+    choose(f->cboPreset, preset);
+    QCOMPARE(blocks(*f), shown);
+    QCOMPARE(f_.prompts->texts(), QStringList());
+
+    f->Command2->click();
+    const QString L(QChar('A' + bank));
+    QStringList expected{"MA001", "TR " + L + " 1"};
+    const QStringList c = codes.split(QLatin1Char(' '));
+    for (int b = 0; b < 8; ++b)
+        if (c[b] != QLatin1String("--"))
+            expected << QStringLiteral("FB %1 %2 %3").arg(L).arg(b).arg(c[b]);
+    expected << "KEY13";
+    QCOMPARE(sent(), expected);
+    // The scanner holds the map (blocks not sent keep what they held).
+    const sim::ScannerState s = f_.sim->state();
+    for (int b = 0; b < 8; ++b)
+        QCOMPARE(s.talkgroups.fleetMap[size_t(bank)][size_t(b)], c[b] == QLatin1String("--") ? -1 : c[b].toInt());
+    QCOMPARE(s.memory.systems[size_t(bank)].type, 1);
+}
+
+void TestFleetMap::blockRules_data()
+{
+    QTest::addColumn<QList<int>>("choices");   // pairs: block, code
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("blocksSent");
+
+    QTest::newRow("S-12 in block 7") << QList<int>{7, 12} << "S-11 S-11 S-11 S-11 S-11 S-11 S-11 -----"
+                                     << QStringList{kFits} << QStringList{"0", "1", "2", "3", "4", "5", "6"};
+    QTest::newRow("S-12 in block 3") << QList<int>{3, 12} << "S-11 S-11 S-11 S-12 ----- S-11 S-11 S-11"
+                                     << QStringList() << QStringList{"0", "1", "2", "3", "5", "6", "7"};
+    QTest::newRow("S-13 in block 4") << QList<int>{4, 13} << "S-11 S-11 S-11 S-11 S-13 ----- ----- -----"
+                                     << QStringList() << QStringList{"0", "1", "2", "3", "4"};
+    QTest::newRow("S-13 in block 5") << QList<int>{5, 13} << "S-11 S-11 S-11 S-11 S-11 ----- S-11 S-11"
+                                     << QStringList{kFits} << QStringList{"0", "1", "2", "3", "4", "6", "7"};
+    QTest::newRow("S-14 in block 0") << QList<int>{0, 14} << "S-14 ----- ----- ----- ----- ----- ----- -----"
+                                     << QStringList() << QStringList{"0"};
+    QTest::newRow("S-14 in block 3") << QList<int>{3, 14} << "S-11 S-11 S-11 ----- S-11 S-11 S-11 S-11"
+                                     << QStringList{kBlock0} << QStringList{"0", "1", "2", "4", "5", "6", "7"};
+    // A smaller code later does not give the taken blocks back.
+    QTest::newRow("S-13 then S-4") << QList<int>{0, 13, 0, 4} << "S-4 ----- ----- ----- S-11 S-11 S-11 S-11"
+                                   << QStringList() << QStringList{"0", "4", "5", "6", "7"};
+    // Choosing the code already shown runs the rules again.
+    QTest::newRow("S-12 chosen twice in block 7")
+        << QList<int>{7, 12, 7, 12} << "S-11 S-11 S-11 S-11 S-11 S-11 S-11 -----" << QStringList{kFits, kFits}
+        << QStringList{"0", "1", "2", "3", "4", "5", "6"};
+    QTest::newRow("----- chosen") << QList<int>{2, 15} << "S-11 S-11 ----- S-11 S-11 S-11 S-11 S-11" << QStringList()
+                                  << QStringList{"0", "1", "3", "4", "5", "6", "7"};
+}
+
+void TestFleetMap::blockRules()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(QStringList, blocksSent);
+    QPointer<Form5> f = open();
+    QVERIFY(f);
+    choose(f->cboBank, 9);   // bank 10: the letter J
+    for (int i = 0; i + 1 < choices.size(); i += 2)
+        choose(f->cboBlock[size_t(choices[i])], choices[i + 1]);
+    QTEST(blocks(*f), "shown");
+    QTEST(f_.prompts->texts(), "messages");
+    for (const Prompt::Request& q : f_.prompts->requests) {
+        QCOMPARE(q.title, QStringLiteral("Size Code Invalid"));
+        QCOMPARE(q.icon, Prompt::Exclamation);
+        QCOMPARE(q.buttons, Prompt::OKOnly);
+    }
+    f->Command2->click();
+    QStringList expected{"MA001", "TR J 1"};
+    for (const QString& b : blocksSent) {
+        const QString code = f->cboBlock[size_t(b.toInt())]->currentText().mid(2);
+        expected << QStringLiteral("FB J %1 %2").arg(b).arg(code.toInt(), 2, 10, QLatin1Char('0'));
+    }
+    expected << "KEY13";
+    QCOMPARE(sent(), expected);
+}
+
+void TestFleetMap::silentScanner()
+{
+    // The scanner stops answering at the third block: one message, the rest
+    // of the save dropped, the polling left off.
+    QPointer<Form5> f = open();
+    QVERIFY(f);
+    f_.console->Scantimer.start();
+    sim::Faults silent;
+    silent.silentFrom = 5;
+    f_.sim->setFaults(silent);
+    f->Command2->click();
+    QCOMPARE(sent(), (QStringList{"MA001", "TR A 1", "FB A 0 11", "FB A 1 11", "FB A 2 11"}));
+    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QVERIFY(!f_.console->Scantimer.isActive());
+    QVERIFY(f->isVisible());
+}
+
+KELMORA_TEST_MAIN(TestFleetMap)
+#include "test_fleet_map.moc"

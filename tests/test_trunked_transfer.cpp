@@ -1,0 +1,720 @@
+// The BC245XLT's trunked download and upload, driven from the console's
+// "Trunked" menu against the simulated scanner: the commands the scanner
+// receives, the talkgroup grid and the scanner's slots afterwards, a bank
+// that does not start trunking, the replies the download leaves alone, the
+// priority marks, the rejected-ID question, a scanner that stops answering,
+// the console or dialog closed during a run, and the wait for trunking.
+#include "test_transfer_fixture.h"
+
+#include "support/testmain.h"
+
+#include "dialogs/frmdownloadtrs.h"
+#include "dialogs/frmuploadtrs.h"
+#include "dialogs/trunktransfer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace testing;
+
+namespace {
+
+const QString kBanks = QStringLiteral("SB ABCDEFGHIJ");   // the simulator's active banks
+const QString kMark = QStringLiteral("mark");
+const QString kTag = QStringLiteral("tag");
+const QString kFe = QString(QChar(0xFE));
+
+QString letter(int i)
+{
+    return QString(QChar('A' + i));
+}
+
+QString digit(int slot)
+{
+    return QString::number(slot % 10);
+}
+
+// StartTrunkBank on bank i.
+QStringList startCommands(int bank)
+{
+    return {"SB " + letter(bank), "KEY13", "KEY13", "KEY01", "MD"};
+}
+
+QStringList readCommands(int bank)
+{
+    Q_UNUSED(bank);
+    QStringList out;
+    for (int list = 0; list < 10; ++list)
+        for (int slot = 1; slot <= 10; ++slot)
+            out << "IC " + letter(list) + digit(slot) << "PI " + letter(list);
+    return out;
+}
+
+QStringList closing(const QString& saved = kBanks)
+{
+    QStringList out;
+    if (!saved.isEmpty())
+        out << saved;
+    return out << "KEY13"
+               << "KEY13";
+}
+
+const QString kUnable = QStringLiteral(
+    "Unable to start trunking on Bank %1. Either this is not a trunked bank, the trunked system is not in receiver "
+    "range, or the scanner was not in trunked mode initially.");
+
+QString rejected(const QString& id)
+{
+    return "Kelmora could not upload talkgroup ID: " + id
+        + ". This talkgroup may be invalid, or you may not have the correct fleet map set. Click OK to continue, or "
+          "Cancel to abort.";
+}
+
+// Runs `action` once, at the first window event after `ready()` holds.
+class When : public QObject {
+public:
+    When(std::function<bool()> ready, std::function<void()> action)
+        : ready_(std::move(ready)), action_(std::move(action))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+            if (ready_()) {
+                timer_.stop();
+                fired_ = true;
+                action_();
+            }
+        });
+        timer_.start();
+    }
+    bool fired() const { return fired_; }
+
+private:
+    std::function<bool()> ready_;
+    std::function<void()> action_;
+    QTimer timer_;
+    bool fired_ = false;
+};
+
+} // namespace
+
+class TestTrunkedTransfer : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dialogs_data();
+    void dialogs();
+    void noBank_data();
+    void noBank();
+    void downloadBank_data();
+    void downloadBank();
+    void refusedBank_data();
+    void refusedBank();
+    void downloadLeavesSlot_data();
+    void downloadLeavesSlot();
+    void priorityMarks_data();
+    void priorityMarks();
+    void uploadSlots();
+    void rejectedCancel();
+    void roundTrip_data();
+    void roundTrip();
+    void stopsAtTimeout_data();
+    void stopsAtTimeout();
+    void closedDuringRun_data();
+    void closedDuringRun();
+    void waitForTrunking();
+
+private:
+    // Banks given by letter hold a trunked channel; those in `edacs` are
+    // EDACS banks. The scanner trunks when the run begins.
+    void open(const QString& trunked, const QString& edacs = QString());
+    TransferFrame* download()
+    {
+        return f_.openFromMenu<frmDownloadtrs>("mnuOwnloadTrunk", QStringLiteral("frmDownloadtrs"));
+    }
+    TransferFrame* upload() { return f_.openFromMenu<frmUploadtrs>("mnuUploadTrunk", QStringLiteral("frmUploadtrs")); }
+    TransferFrame* dialog(bool up) { return up ? upload() : download(); }
+    void run(TransferFrame* dialog, const QList<int>& banks) { TransferFixture::run(dialog, banks); }
+    QStringList sent() const { return toQt(f_.sim->commands()); }
+    MSFlexGrid& grid() { return *f_.console->MSFlexGrid2; }
+    // Every slot of the grid: ID "mark", tag "tag", priority "".
+    void markGrid();
+    void setId(int bank, int list, int slot, int value)
+    {
+        f_.sim->update([&](sim::ScannerState& s) { s.talkgroups.ids[sim::talkgroupIndex(bank, list, slot)] = value; });
+    }
+    void checkEnded(const QPointer<TransferFrame>& dialog) { f_.checkEnded(dialog); }
+
+    TransferFixture f_;
+};
+
+void TestTrunkedTransfer::init()
+{
+    TrunkTransfer::StartWait = std::chrono::milliseconds(20);
+}
+
+void TestTrunkedTransfer::cleanup()
+{
+    TrunkTransfer::StartWait = std::chrono::milliseconds(2900);
+    TrunkTransfer::WaitWatcher = nullptr;
+    f_.tearDown();
+}
+
+void TestTrunkedTransfer::open(const QString& trunked, const QString& edacs)
+{
+    f_.setUp(sim::Model::BC245);
+    f_.sim->update([&](sim::ScannerState& s) {
+        s.bc245.channels = {};
+        s.talkgroups.ids = {};
+        s.talkgroups.priority = {};
+        for (QChar b : trunked)
+            s.bc245.channels[size_t(30 * (b.unicode() - 'A') + 2)].trunked = true;
+        for (QChar b : edacs)
+            s.memory.systems[size_t(b.unicode() - 'A')].type = 6;
+        s.mode = "MD11";
+    });
+}
+
+void TestTrunkedTransfer::markGrid()
+{
+    for (int r = 1; r <= 1000; ++r) {
+        grid().setTextMatrix(r, TgCol_Id, kMark);
+        grid().setTextMatrix(r, TgCol_Alpha, kTag);
+        grid().setTextMatrix(r, TgCol_Priority, QString());
+    }
+}
+
+void TestTrunkedTransfer::dialogs_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::newRow("download") << false;
+    QTest::newRow("upload") << true;
+}
+
+void TestTrunkedTransfer::dialogs()
+{
+    QFETCH(bool, upload);
+    open(QStringLiteral("A"));
+    QPointer<TransferFrame> d = dialog(upload);
+    TransferFixture::checkFrame(d, upload ? "Upload Trunked Data" : "Download Trunked Data", upload,
+                                BankNaming::Numbers);
+    if (!upload) {
+        auto* check = d->findChild<QCheckBox*>(QStringLiteral("Check1"));
+        QVERIFY(check && check->isChecked());
+        QCOMPARE(check->text(), QStringLiteral("Kelmora should clear Alpha tags for ID's written to this bank."));
+    }
+    // Modal over the console, one at a time, fits the screen.
+    QCOMPARE(d->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog(upload), d.data());
+    QVERIFY(d->width() <= 1366 && d->height() <= 700);
+    d->Command3->click();
+    d->Command2->click();
+    settle();
+    QVERIFY(!d);
+    QCOMPARE(sent(), QStringList());
+}
+
+void TestTrunkedTransfer::noBank_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("sbReply");
+    QTest::addColumn<QStringList>("commands");
+    for (bool up : {false, true}) {
+        const char* what = up ? "upload" : "download";
+        QTest::addRow("%s", what) << up << QString() << QStringList{"SB"} + closing();
+        // Only a list of banks goes back to the scanner.
+        QTest::addRow("%s, garbled banks", what) << up << "AC" << QStringList{"SB"} + closing(QString());
+        QTest::addRow("%s, bank K", what) << up << "SB AK" << QStringList{"SB"} + closing(QString());
+        QTest::addRow("%s, one bank", what) << up << "SB J" << QStringList{"SB"} + closing(QStringLiteral("SB J"));
+    }
+}
+
+void TestTrunkedTransfer::noBank()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, sbReply);
+    open(QStringLiteral("A"));
+    if (!sbReply.isEmpty())
+        f_.sim->setReply("SB", sbReply.toStdString());
+    markGrid();
+    QPointer<TransferFrame> d = dialog(upload);
+    run(d, {});
+    QTEST(sent(), "commands");
+    QVERIFY(!Module1::ScanlistDirty);
+    for (int r = 1; r <= 1000; ++r)
+        QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
+    QCOMPARE(f_.console->Frequency->text(), QString(upload ? "Loading ID's" : "Reading ID's"));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::downloadBank_data()
+{
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<bool>("edacs");
+    QTest::addColumn<bool>("clearTags");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("bank 2") << 1 << false << true << "MD12";
+    QTest::newRow("bank 2, tags kept") << 1 << false << false << "MD12";
+    QTest::newRow("bank 10, EDACS") << 9 << true << true << "MD18";
+}
+
+void TestTrunkedTransfer::downloadBank()
+{
+    QFETCH(int, bank);
+    QFETCH(bool, edacs);
+    QFETCH(bool, clearTags);
+    open(QStringLiteral("ABCDEFGHIJ"), edacs ? letter(bank) : QString());
+    setId(bank, 0, 1, 1234);
+    setId(bank, 2, 10, 300);     // slot 10 of list C: "IC C0", row 100 x bank + 30
+    setId(bank, 9, 10, 2047);
+    f_.sim->update([&](sim::ScannerState& s) {
+        s.talkgroups.priority[size_t(10 * bank)] = 3;        // list A: slot 3
+        s.talkgroups.priority[size_t(10 * bank + 2)] = 10;   // list C: slot 10
+    });
+    markGrid();
+    const int base = 100 * bank;
+    grid().setTextMatrix(base + 5, TgCol_Priority, QStringLiteral("X"));    // stale marks
+    grid().setTextMatrix(base + 50, TgCol_Priority, QStringLiteral("X"));
+    const int other = bank == 0 ? 101 : 1;   // a mark in another bank
+    grid().setTextMatrix(other, TgCol_Priority, QStringLiteral("X"));
+
+    QPointer<TransferFrame> d = download();
+    QVERIFY(d);
+    d->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(clearTags);
+    run(d, {bank});
+
+    QCOMPARE(sent(), QStringList{"SB"} + startCommands(bank) + readCommands(bank) + closing());
+    const auto id = [&](int value) {
+        if (edacs)
+            return QStringLiteral("%1-%2%3").arg(value >> 7, 2, 10, QLatin1Char('0')).arg((value >> 3) & 15, 2, 10,
+                                                                                            QLatin1Char('0')).arg(value & 7);
+        return QStringLiteral("%1").arg(value, 6, 10, QLatin1Char('0'));
+    };
+    for (int r = 1; r <= 1000; ++r) {
+        const bool read = r > base && r <= base + 100;
+        QString expected = read ? QStringLiteral("-----") : kMark;
+        if (r == base + 1)
+            expected = id(1234);
+        else if (r == base + 30)
+            expected = id(300);
+        else if (r == base + 100)
+            expected = id(2047);
+        QCOMPARE(grid().TextMatrix(r, TgCol_Id), expected);
+        QCOMPARE(grid().TextMatrix(r, TgCol_Alpha), read && clearTags ? QString() : kTag);
+        const bool marked = r == base + 3 || r == base + 30 || r == other;
+        QCOMPARE(grid().TextMatrix(r, TgCol_Priority), marked ? QStringLiteral("X") : QString());
+        QCOMPARE(grid().TextMatrix(r, TgCol_Label), TalkgroupRowLabel((r - 1) / 100, (r - 1) / 10 % 10, (r - 1) % 10 + 1));
+    }
+    if (edacs)
+        QCOMPARE(grid().TextMatrix(base + 30, TgCol_Id), QStringLiteral("02-054"));
+    QTEST(Module1::Mode, "mode");
+    QVERIFY(Module1::ScanlistDirty);
+    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Reading ID's"));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::refusedBank_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("startMode");
+    QTest::addColumn<QList<int>>("banks");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList writeD = [] {
+        QStringList out;
+        for (int list = 0; list < 10; ++list)
+            for (int slot = 1; slot <= 10; ++slot)
+                out << "IC " + letter(list) + digit(slot) + " 000000";
+        return out;
+    }();
+    for (bool up : {false, true}) {
+        const char* what = up ? "upload" : "download";
+        const QStringList bankD = up ? writeD : readCommands(3);
+        // Bank 3 holds no trunked channel: its message, TRUNK once more, and on with bank 4.
+        QTest::addRow("%s, conventional bank", what)
+            << up << "MD11" << QList<int>{2, 3}
+            << QStringList{"SB"} + startCommands(2) + QStringList{"KEY13"} + startCommands(3) + bankD + closing()
+            << QStringList{kUnable.arg(3)};
+        // A scanner not trunking at first refuses the first bank only.
+        QTest::addRow("%s, not trunking at first", what)
+            << up << "MD00" << QList<int>{1, 3}
+            << QStringList{"SB"} + startCommands(1) + QStringList{"KEY13"} + startCommands(3) + bankD + closing()
+            << QStringList{kUnable.arg(2)};
+    }
+}
+
+void TestTrunkedTransfer::refusedBank()
+{
+    QFETCH(bool, upload);
+    QFETCH(QString, startMode);
+    QFETCH(QList<int>, banks);
+    open(QStringLiteral("ABD"));
+    f_.sim->setMode(startMode.toStdString());
+    markGrid();
+    for (int r = 301; r <= 400; ++r)
+        grid().setTextMatrix(r, TgCol_Id, QStringLiteral("-----"));
+    QPointer<TransferFrame> d = dialog(upload);
+    run(d, banks);
+    QTEST(sent(), "commands");
+    QTEST(f_.prompts->texts(), "messages");
+    QCOMPARE(f_.prompts->requests.first().title, QStringLiteral("Not in Trunked Mode"));
+    QCOMPARE(f_.prompts->requests.first().icon, Prompt::Exclamation);
+    QCOMPARE(f_.prompts->requests.first().buttons, Prompt::OKOnly);
+    // The refused bank's rows stay; a download still counts the grids changed.
+    for (int r = 201; r <= 300; ++r)
+        QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
+    QCOMPARE(Module1::ScanlistDirty, !upload);
+    QCOMPARE(Module1::Mode, QStringLiteral("MD12"));
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::downloadLeavesSlot_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("id");   // "" : the slot stays as it was
+    QTest::newRow("no answer") << "" << "";
+    QTest::newRow("NG") << "NG" << "";
+    QTest::newRow("ERR") << "ERR" << "";
+    QTest::newRow("another slot") << "IC A2 001111" << "";
+    QTest::newRow("another list") << "IC B1 001111" << "";
+    QTest::newRow("no ID field") << "IC A1" << "";
+    QTest::newRow("blank ID field") << "IC A1       " << "";
+    QTest::newRow("letters in the ID") << "IC A1 12a456" << "";
+    QTest::newRow("no blank before the ID") << "IC A1x001234" << "";
+    QTest::newRow("empty slot") << "IC A1 " + kFe.repeated(5) << "-----";
+    QTest::newRow("agency-fleet-subfleet") << "IC A1 02" + kFe + "054" << "02-054";
+    QTest::newRow("short ID") << "IC A1 1234" << "1234";
+    QTest::newRow("positions 7 to 12 only") << "IC A1 0012345678" << "001234";
+}
+
+void TestTrunkedTransfer::downloadLeavesSlot()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, id);
+    open(QStringLiteral("A"));
+    f_.sim->setReply("IC A1", reply.toLatin1().toStdString());
+    markGrid();
+    run(download(), {0});
+    f_.console->Scantimer.stop();
+    QCOMPARE(grid().TextMatrix(1, TgCol_Id), id.isEmpty() ? kMark : id);
+    QCOMPARE(grid().TextMatrix(1, TgCol_Alpha), id.isEmpty() ? kTag : QString());
+    QCOMPARE(grid().TextMatrix(2, TgCol_Id), QStringLiteral("-----"));
+    QCOMPARE(int(sent().size()), 1 + 5 + 200 + 3);
+    QCOMPARE(f_.prompts->texts(), QStringList());
+}
+
+void TestTrunkedTransfer::priorityMarks_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("marks");   // rows 1 to 10: "X" marked, "." not
+    const QString stale = QStringLiteral("X...X.....");
+    QTest::newRow("slot 3") << "PI A3" << "..X.......";
+    QTest::newRow("slot 10") << "PI A0" << ".........X";
+    QTest::newRow("none") << "NG" << "..........";
+    QTest::newRow("no answer") << "" << stale;
+    QTest::newRow("another list") << "PI B3" << stale;
+    QTest::newRow("no slot digit") << "PI Ax" << stale;
+    QTest::newRow("short") << "PI A" << stale;
+}
+
+void TestTrunkedTransfer::priorityMarks()
+{
+    QFETCH(QString, reply);
+    open(QStringLiteral("A"));
+    f_.sim->setReply("PI A", reply.toStdString());
+    markGrid();
+    for (int r : {1, 5, 11, 15})
+        grid().setTextMatrix(r, TgCol_Priority, QStringLiteral("X"));
+    run(download(), {0});
+    f_.console->Scantimer.stop();
+    QString marks;
+    for (int r = 1; r <= 10; ++r)
+        marks += grid().TextMatrix(r, TgCol_Priority) == QLatin1String("X") ? QLatin1Char('X') : QLatin1Char('.');
+    QTEST(marks, "marks");
+    // List B has no priority slot in the scanner: its stale marks go.
+    for (int r = 11; r <= 20; ++r)
+        QCOMPARE(grid().TextMatrix(r, TgCol_Priority), QString());
+}
+
+void TestTrunkedTransfer::uploadSlots()
+{
+    // List A of bank 1 (a Motorola bank) with each kind of cell.
+    open(QStringLiteral("A"));
+    for (int r = 1; r <= 100; ++r)
+        grid().setTextMatrix(r, TgCol_Id, QStringLiteral("-----"));
+    const QStringList ids{"-----", "", "02-054", "001234", "001235", "1\r2", "99999999", "--1", "000300", " "};
+    for (int slot = 1; slot <= 10; ++slot)
+        grid().setTextMatrix(slot, TgCol_Id, ids[slot - 1]);
+    grid().setTextMatrix(1, TgCol_Priority, QStringLiteral(" "));
+    grid().setTextMatrix(4, TgCol_Priority, QStringLiteral("X"));
+    grid().setTextMatrix(5, TgCol_Priority, QStringLiteral("X"));
+    grid().setTextMatrix(6, TgCol_Priority, QStringLiteral("X"));
+    grid().setTextMatrix(7, TgCol_Priority, QStringLiteral("x"));
+    grid().setTextMatrix(11, TgCol_Priority, QStringLiteral("X"));
+    grid().setTextMatrix(12, TgCol_Alpha, QStringLiteral("not sent"));
+
+    QPointer<TransferFrame> d = upload();
+    run(d, {0});
+
+    QStringList expected = QStringList{"SB"} + startCommands(0);
+    expected << "IC A1 000000" << "IC A2 " << "IC A3 02-054" << "IC A4 001234" << "PI A4" << "IC A5 001235"
+             << "PI A5"
+             // The ID with a line end in it is not sent; its priority mark still is.
+             << "PI A6" << "IC A7 99999999" << "IC A8 000000" << "IC A9 000300" << "IC A0  ";
+    for (int list = 1; list < 10; ++list) {
+        for (int slot = 1; slot <= 10; ++slot) {
+            expected << "IC " + letter(list) + digit(slot) + " 000000";
+            if (list == 1 && slot == 1)
+                expected << "PI B1";
+        }
+    }
+    QCOMPARE(sent(), expected + closing());
+    // Refused IDs that are not blank ask, in slot order; OK goes on.
+    QCOMPARE(f_.prompts->texts(), (QStringList{rejected("02-054"), rejected("1\r2"), rejected("99999999")}));
+    for (const Prompt::Request& q : f_.prompts->requests) {
+        QCOMPARE(q.title, QStringLiteral("Invalid Talkgroup Entry."));
+        QCOMPARE(q.buttons, Prompt::OKCancel);
+        QCOMPARE(q.icon, Prompt::Exclamation);
+    }
+    const sim::ScannerState s = f_.sim->state();
+    QCOMPARE(s.talkgroups.ids[sim::talkgroupIndex(0, 0, 4)], 1234);
+    QCOMPARE(s.talkgroups.ids[sim::talkgroupIndex(0, 0, 9)], 300);
+    QCOMPARE(s.talkgroups.priority[0], 6);   // the last "PI" of the list
+    QCOMPARE(grid().TextMatrix(3, TgCol_Id), QStringLiteral("02-054"));
+    QVERIFY(!Module1::ScanlistDirty);
+    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Loading ID's"));
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::rejectedCancel()
+{
+    // Cancel on a refused ID in bank 3 while banks 4 and 7 are ticked too:
+    // nothing more is written, the closing sequence still runs.
+    open(QStringLiteral("CDG"));
+    for (int r = 1; r <= 1000; ++r)
+        grid().setTextMatrix(r, TgCol_Id, QStringLiteral("-----"));
+    grid().setTextMatrix(202, TgCol_Id, QStringLiteral("99999999"));
+    grid().setTextMatrix(202, TgCol_Priority, QStringLiteral("X"));
+    f_.prompts->answerNext(Prompt::Cancel);
+    QPointer<TransferFrame> d = upload();
+    run(d, {2, 3, 6});
+    QCOMPARE(sent(), (QStringList{"SB"} + startCommands(2) + QStringList{"IC A1 000000", "IC A2 99999999"} + closing()));
+    QCOMPARE(f_.prompts->texts(), QStringList{rejected("99999999")});
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::roundTrip_data()
+{
+    QTest::addColumn<QList<int>>("banks");
+    QTest::newRow("bank 5, EDACS") << QList<int>{4};
+    QTest::newRow("all ten banks") << QList<int>{10};
+}
+
+void TestTrunkedTransfer::roundTrip()
+{
+    // The scanner's slots into the grid, then back into a scanner whose
+    // slots were emptied: it holds what it held.
+    QFETCH(QList<int>, banks);
+    open(QStringLiteral("ABCDEFGHIJ"), QStringLiteral("EF"));
+    f_.sim->update([](sim::ScannerState& s) {
+        unsigned x = 12345;
+        for (int i = 0; i < 1000; ++i) {
+            x = x * 1103515245 + 12345;
+            const bool edacs = i / 100 == 4 || i / 100 == 5;
+            s.talkgroups.ids[size_t(i)] = (x >> 8) % 3 == 0 ? 0 : int((x >> 12) % (edacs ? 2048 : 65536));
+        }
+        for (int l = 0; l < 100; ++l)
+            s.talkgroups.priority[size_t(l)] = l % 11;
+        s.bc245.edacsDecimal = false;
+    });
+    const sim::ScannerState original = f_.sim->state();
+    run(download(), banks);
+    f_.console->Scantimer.stop();
+    settle();
+    // The EDACS bank's IDs come in the agency-fleet-subfleet form.
+    for (int i = 400; i < 500; ++i)
+        QVERIFY(grid().TextMatrix(i + 1, TgCol_Id).contains(QLatin1Char('-')));
+
+    f_.sim->update([](sim::ScannerState& s) {
+        s.talkgroups.ids = {};
+        s.talkgroups.priority = {};
+        s.mode = "MD11";
+    });
+    f_.sim->clearCommands();
+    run(upload(), banks);
+    f_.console->Scantimer.stop();
+    settle();
+    const sim::ScannerState uploaded = f_.sim->state();
+    for (int bank = 0; bank < 10; ++bank) {
+        const bool moved = banks.contains(10) || banks.contains(bank);
+        for (int i = 100 * bank; i < 100 * bank + 100; ++i)
+            QCOMPARE(uploaded.talkgroups.ids[size_t(i)], moved ? original.talkgroups.ids[size_t(i)] : 0);
+        for (int l = 10 * bank; l < 10 * bank + 10; ++l)
+            QCOMPARE(uploaded.talkgroups.priority[size_t(l)], moved ? original.talkgroups.priority[size_t(l)] : 0);
+    }
+    QCOMPARE(f_.prompts->texts(), QStringList());
+}
+
+void TestTrunkedTransfer::stopsAtTimeout_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<int>("silentFrom");
+    // 1 "SB", 2-6 the start, then the slots: the download's sixth "IC", the upload's sixth.
+    QTest::newRow("download") << false << 17;
+    QTest::newRow("upload") << true << 12;
+    QTest::newRow("download, at the start") << false << 4;
+}
+
+void TestTrunkedTransfer::stopsAtTimeout()
+{
+    // The scanner stops answering in bank 1: that exchange is the last, no
+    // bank refused, no closing sequence on the closed port, the rest of the
+    // grid (or the scanner) as it was, and the polling on again.
+    QFETCH(bool, upload);
+    QFETCH(int, silentFrom);
+    open(QStringLiteral("AB"));
+    setId(0, 0, 1, 77);
+    markGrid();
+    if (upload)
+        for (int r = 1; r <= 200; ++r)
+            grid().setTextMatrix(r, TgCol_Id, QStringLiteral("000100"));
+    sim::Faults silent;
+    silent.silentFrom = silentFrom;
+    f_.sim->setFaults(silent);
+    QPointer<TransferFrame> d = dialog(upload);
+    run(d, {0, 1});
+    QCOMPARE(int(f_.sim->commands().size()), silentFrom);
+    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QVERIFY(!f_.console->MSComm1.PortOpen());
+    const sim::ScannerState s = f_.sim->state();
+    if (upload) {
+        for (int i = 0; i < 200; ++i)
+            QCOMPARE(s.talkgroups.ids[size_t(i)], i < 5 ? 100 : 0);
+    } else {
+        QCOMPARE(grid().TextMatrix(1, TgCol_Id), silentFrom > 7 ? QStringLiteral("000077") : kMark);
+        for (int r = 6; r <= 200; ++r)
+            QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
+    }
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::closedDuringRun_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("when");
+    for (bool up : {false, true}) {
+        const char* what = up ? "upload" : "download";
+        for (const char* when : {"wait", "slots"})
+            for (const QString& how : TransferFixture::closings())
+                QTest::addRow("%s, %s during the %s", what, qPrintable(how), when)
+                    << up << how << QString::fromLatin1(when);
+    }
+    QTest::newRow("upload, console closed at the question") << true << "console closed" << "question";
+}
+
+void TestTrunkedTransfer::closedDuringRun()
+{
+    // Whatever closes, the run ends there with nothing used after it was
+    // destroyed (the sanitizers watch); closing only the dialog still gives
+    // the scanner its banks and trunk scanning back.
+    QFETCH(bool, upload);
+    QFETCH(QString, how);
+    QFETCH(QString, when);
+    open(QStringLiteral("AB"));
+    for (int r = 1; r <= 200; ++r)
+        grid().setTextMatrix(r, TgCol_Id, QStringLiteral("-----"));
+    grid().setTextMatrix(105, TgCol_Id, QStringLiteral("99999999"));   // refused by the scanner
+    QPointer<TransferFrame> d = dialog(upload);
+    QVERIFY(d);
+    int sentAtClose = -1;
+    const auto close = [&] {
+        sentAtClose = int(f_.sim->commands().size());
+        f_.close(how, d);
+    };
+    bool waited = false;
+    // The second bank's wait, or the slots of the second bank, or its refused ID.
+    int waits = 0;
+    if (when == QLatin1String("wait"))
+        TrunkTransfer::WaitWatcher = [&](bool begins) {
+            if (begins && ++waits == 2) {
+                waited = true;
+                QTimer::singleShot(0, close);
+            }
+        };
+    const int secondBank = 1 + 5 + (upload ? 100 : 200) + 5;
+    When atSlots([&] { return when == QLatin1String("slots") && int(f_.sim->commands().size()) > secondBank + 10; },
+                 close);
+    if (when == QLatin1String("question"))
+        f_.prompts->onRequest = [&](const Prompt::Request& q) {
+            if (q.title == QLatin1String("Invalid Talkgroup Entry.") && sentAtClose < 0)
+                close();
+        };
+    run(d, {0, 1});
+    QVERIFY(sentAtClose > secondBank - 10);
+    QVERIFY(waited || atSlots.fired() || when == QLatin1String("question"));
+    const QStringList after = sent().mid(sentAtClose);
+    if (how.startsWith(QLatin1String("console")))
+        QCOMPARE(after, QStringList());
+    else
+        QCOMPARE(after, closing());
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    settle();
+    QVERIFY(!d);
+    if (how.startsWith(QLatin1String("console"))) {
+        QVERIFY(!f_.console || f_.console->isUnloaded());
+    } else {
+        QVERIFY(f_.console->Scantimer.isActive());
+        f_.console->Scantimer.stop();
+    }
+}
+
+void TestTrunkedTransfer::waitForTrunking()
+{
+    // The wait of the real length: at least 2.9 s by the monotonic clock,
+    // window events running throughout, the polling off.
+    TrunkTransfer::StartWait = std::chrono::milliseconds(2900);
+    QVERIFY(TrunkTransfer::StartWait >= std::chrono::seconds(2) && TrunkTransfer::StartWait <= std::chrono::seconds(3));
+    open(QStringLiteral("A"));
+    QElapsedTimer clock;
+    qint64 waited = -1;
+    int sentBefore = -1;
+    int events = 0;
+    bool polling = false;
+    QTimer ticker;
+    ticker.setInterval(50);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++events;
+        polling = polling || f_.console->Scantimer.isActive();
+    });
+    TrunkTransfer::WaitWatcher = [&](bool begins) {
+        if (begins) {
+            sentBefore = int(f_.sim->commands().size());
+            ticker.start();
+            clock.start();
+        } else {
+            waited = clock.elapsed();
+            ticker.stop();
+            QCOMPARE(int(f_.sim->commands().size()), sentBefore);
+        }
+    };
+    QPointer<TransferFrame> d = download();
+    run(d, {0});
+    QVERIFY2(waited >= 2900 && waited < 20000, qPrintable(QString::number(waited)));
+    QCOMPARE(sent().mid(0, sentBefore), QStringList{"SB"} + startCommands(0).mid(0, 3));
+    QVERIFY2(events >= 10, qPrintable(QString::number(events)));
+    QVERIFY(!polling);
+    QCOMPARE(Module1::Mode, QStringLiteral("MD12"));
+    checkEnded(d);
+}
+
+KELMORA_TEST_MAIN(TestTrunkedTransfer)
+#include "test_trunked_transfer.moc"

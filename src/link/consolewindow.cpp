@@ -1,9 +1,12 @@
 #include "consolewindow.h"
 
 #include "module1.h"
+#include "portproblem.h"
 #include "prompt.h"
 
 #include <QCloseEvent>
+#include <QPointer>
+#include <QStatusBar>
 
 ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     : QMainWindow(parent), model_(model)
@@ -11,12 +14,33 @@ ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     Scantimer.setInterval(25);
     connect(&Scantimer, &QTimer::timeout, this, &ConsoleWindow::runTick);
+    // The status line where a port that cannot be opened is named.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(true);
     Module1::RegisterConsole(this, model_);
 }
 
 ConsoleWindow::~ConsoleWindow()
 {
     Module1::UnregisterConsole(this);
+}
+
+bool ConsoleWindow::OpenPort()
+{
+    if (MSComm1.PortOpen())
+        return MSComm1.setPortOpen(true);   // refused as before; nothing to report
+    if (!MSComm1.setPortOpen(true)) {
+        ReportPortRefused();
+        return false;
+    }
+    statusBar()->clearMessage();
+    return true;
+}
+
+void ConsoleWindow::ReportPortRefused()
+{
+    statusBar()->showMessage(PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
+                                               MSComm1.permissionDenied()));
 }
 
 void ConsoleWindow::Show()
@@ -33,17 +57,44 @@ bool ConsoleWindow::Unload()
 {
     if (unloaded_)
         return true;
+    if (exitQuestionOpen_)
+        return false;   // asked already; the answer decides
     bool cancel = false;
+    exitQuestionOpen_ = true;
     Form_QueryUnload(cancel);
+    exitQuestionOpen_ = false;
+    if (unloaded_) {
+        // A swap closed this console while its question was open: Yes still
+        // ends the program, No leaves the console that took over running.
+        if (!cancel)
+            Module1::EndProgram();
+        deleteLater();
+        return true;
+    }
     if (cancel)
         return false;
+    closeWindow();
+    return true;
+}
+
+void ConsoleWindow::UnloadForSwap()
+{
+    if (unloaded_)
+        return;
+    closingForSwap_ = true;
+    closeWindow();
+}
+
+void ConsoleWindow::closeWindow()
+{
     unloaded_ = true;
     Scantimer.stop();
     Form_Unload();
     hide();
     Module1::UnregisterConsole(this);
-    deleteLater();
-    return true;
+    // Never destroyed under its own handler, nor under its open exit question.
+    if (!exitQuestionOpen_)
+        deleteLater();
 }
 
 void ConsoleWindow::closeEvent(QCloseEvent* event)
@@ -60,13 +111,15 @@ void ConsoleWindow::runTick()
     if (tickRunning_ || timeoutMessageOpen || unloaded_)
         return;
     tickRunning_ = true;
+    link.tickFailed = false;
+    Module1::NoteYield();
     Scantimer_Timer();
     tickRunning_ = false;
 }
 
 void ConsoleWindow::Form_QueryUnload(bool& cancel)
 {
-    if (Module1::SwitchingScanners)
+    if (closingForSwap_)
         return;
     if (Prompt::MsgBox(QStringLiteral("Exit Kelmora?"), Prompt::YesNo, Prompt::Question,
                        QStringLiteral("Confirm Exit")) != Prompt::Yes)
@@ -84,6 +137,6 @@ void ConsoleWindow::Form_Unload()
     }
     MSComm1.setPortOpen(false);
     closeDevices();
-    if (!Module1::SwitchingScanners)
+    if (!closingForSwap_)
         Module1::EndProgram();
 }

@@ -121,6 +121,7 @@ ConsoleWindow* ShowConsole(const QString& model)
 void DoEvents()
 {
     QCoreApplication::processEvents();
+    NoteYield();
 }
 
 void EndProgram()

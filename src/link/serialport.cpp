@@ -135,14 +135,15 @@ bool MSComm::setPortOpen(bool open)
     }
     if (open_)
         return fail(QStringLiteral("Port already open"));
-    serial_.setPortName(deviceFor(port_));
+    device_ = deviceFor(port_);
+    serial_.setPortName(device_);
     permissionDenied_ = false;
     openFailure_.clear();
     if (!serial_.open(QIODevice::ReadWrite)) {
         permissionDenied_ = serial_.error() == QSerialPort::PermissionError;
         openFailure_ = serial_.errorString();
         serial_.clearError();
-        return fail(QStringLiteral("%1: %2").arg(serial_.portName(), openFailure_));
+        return fail(QStringLiteral("%1: %2").arg(device_, openFailure_));
     }
     open_ = true;
     lineDown_ = false;

@@ -57,7 +57,8 @@ public:
     // whether for want of permission on the device.
     QString openFailure() const { return openFailure_; }
     bool permissionDenied() const { return permissionDenied_; }
-    QString deviceName() const { return serial_.portName(); }
+    // The device the last open asked for, as named (KELMORA_COMn etc.).
+    QString deviceName() const { return device_; }
 
     // COM n's device: KELMORA_COMn, else the setting "Ports"/"COMn",
     // else the system's default name.
@@ -90,5 +91,6 @@ private:
     bool checkQueued_ = false;
     bool permissionDenied_ = false;
     QString openFailure_;
+    QString device_;
     QString error_;
 };

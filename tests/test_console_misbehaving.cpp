@@ -23,26 +23,11 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace testing;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-double cpuWhileIdle(int ms)
-{
-    const double cpu0 = cpuSeconds();
-    QTest::qWait(ms);
-    return cpuSeconds() - cpu0;
-}
 
 sim::Model simModel(const QString& model)
 {
@@ -84,8 +69,7 @@ private slots:
     void panelSecondCarriageReturn();
 
 private:
-    // A scanner of the model on COM 1, opened by the program through a link
-    // that keeps naming the line after a hang-up.
+    // A scanner of the model on COM 1, reached through a link.
     void startSim(const QString& model);
     std::unique_ptr<sim::ScannerSim> sim_;
     std::unique_ptr<PromptRecorder> prompts_;
@@ -113,11 +97,8 @@ void TestConsoleMisbehaving::cleanup()
 
 void TestConsoleMisbehaving::startSim(const QString& model)
 {
-    sim_ = std::make_unique<sim::ScannerSim>(simModel(model));
-    const QString link = dir_.filePath(QStringLiteral("scanner"));
-    sim_->setLinkPath(link.toStdString());
-    QVERIFY(sim_->start());
-    qputenv("KELMORA_COM1", link.toLocal8Bit());
+    sim_ = startLinkedSim(simModel(model), dir_.filePath(QStringLiteral("scanner")));
+    QVERIFY(sim_);
 }
 
 void TestConsoleMisbehaving::hangUpThenReconnect_data()

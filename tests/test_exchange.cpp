@@ -10,29 +10,10 @@
 
 #include <QElapsedTimer>
 #include <atomic>
-#include <sys/resource.h>
 #include <thread>
 
 using namespace testing;
 
-namespace {
-// A console with nothing but its port and timer, to carry exchanges.
-class BareConsole : public ConsoleWindow {
-public:
-    explicit BareConsole(const QString& model) : ConsoleWindow(model) {}
-    void Form_Load() override {}
-    void Scantimer_Timer() override { ++ticks; }
-    int ticks = 0;
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 class TestExchange : public QObject {
     Q_OBJECT

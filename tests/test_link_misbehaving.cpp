@@ -12,8 +12,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
-#include <functional>
-#include <sys/resource.h>
 #include <thread>
 #include <time.h>
 
@@ -21,41 +19,12 @@ using namespace testing;
 
 namespace {
 
-// A console with nothing but its port and timer; its tick is whatever the
-// test gives it.
-class TickConsole : public ConsoleWindow {
-public:
-    explicit TickConsole(const QString& model = QStringLiteral("BC895")) : ConsoleWindow(model) {}
-    void Form_Load() override {}
-    void Scantimer_Timer() override
-    {
-        if (tick)
-            tick();
-    }
-    std::function<void()> tick;
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 // Processor time of the calling thread (the simulator has its own).
 double threadCpuSeconds()
 {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-// Processor time spent while window events run for `ms`.
-double cpuWhileIdle(int ms)
-{
-    const double cpu0 = cpuSeconds();
-    QTest::qWait(ms);
-    return cpuSeconds() - cpu0;
 }
 
 } // namespace
@@ -83,7 +52,7 @@ private slots:
     void extraRepliesKeptInStep();
 
 private:
-    TickConsole* openConsole(const QString& model = QStringLiteral("BC895"));
+    BareConsole* openConsole(const QString& model = QStringLiteral("BC895"));
     std::unique_ptr<sim::ScannerSim> sim_;
     std::unique_ptr<PromptRecorder> prompts_;
     QTemporaryDir dir_;
@@ -92,12 +61,8 @@ private:
 void TestLinkMisbehaving::init()
 {
     resetProgram();
-    sim_ = std::make_unique<sim::ScannerSim>(sim::Model::BC895);
-    // The program opens the line by a name that outlives a hang-up, as a
-    // USB adapter plugged in again comes back under its name.
-    sim_->setLinkPath(dir_.filePath(QStringLiteral("scanner")).toStdString());
-    QVERIFY(sim_->start());
-    qputenv("KELMORA_COM1", dir_.filePath(QStringLiteral("scanner")).toLocal8Bit());
+    sim_ = startLinkedSim(sim::Model::BC895, dir_.filePath(QStringLiteral("scanner")));
+    QVERIFY(sim_);
     prompts_ = std::make_unique<PromptRecorder>();
 }
 
@@ -108,17 +73,17 @@ void TestLinkMisbehaving::cleanup()
     sim_.reset();
 }
 
-TickConsole* TestLinkMisbehaving::openConsole(const QString& model)
+BareConsole* TestLinkMisbehaving::openConsole(const QString& model)
 {
     Module1::Model = model;
-    auto* c = new TickConsole(model);
+    auto* c = new BareConsole(model);
     c->MSComm1.setPortOpen(true);
     return c;
 }
 
 void TestLinkMisbehaving::hangUpDuringExchange()
 {
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     c->Scantimer.start();
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     sim_->hangUp();
@@ -149,7 +114,7 @@ void TestLinkMisbehaving::hangUpDuringExchange()
 
 void TestLinkMisbehaving::hangUpWhileIdle()
 {
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     sim_->hangUp();
     // Nothing exchanges while window events run (a dialog is open, say).
@@ -176,7 +141,7 @@ void TestLinkMisbehaving::standaloneHangupAndReconnect()
     QCOMPARE(QString::fromLocal8Bit(simulator.readLine().trimmed()), link);
     qputenv("KELMORA_COM1", link.toLocal8Bit());
 
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     simulator.write("hangup\n");
     QVERIFY(simulator.waitForBytesWritten(2000));
@@ -209,7 +174,7 @@ void TestLinkMisbehaving::stoppedRepliesFail()
     QFETCH(QByteArray, garbage);
     QFETCH(bool, noCR);
     QFETCH(int, splitGap);
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     c->Scantimer.start();
     sim::Faults f;
     f.garbage = garbage.toStdString();
@@ -233,10 +198,10 @@ void TestLinkMisbehaving::stoppedRepliesFail()
 
 void TestLinkMisbehaving::failedExchangeEndsTheTick()
 {
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     QStringList replies;
     bool cutReplies = true;
-    c->tick = [&] {
+    c->onTick = [&] {
         replies << Module1::SendCommand("SI");
         if (cutReplies) {
             sim::Faults f;
@@ -265,12 +230,12 @@ void TestLinkMisbehaving::failedExchangeEndsTheTick()
 
 void TestLinkMisbehaving::slowLineCannotHoldTheTick()
 {
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     sim::Faults f;
     f.baud = 200;   // one character every 50 ms
     sim_->setFaults(f);
     QStringList replies;
-    c->tick = [&] {
+    c->onTick = [&] {
         for (int i = 0; i < 12; ++i)
             replies << Module1::SendCommand("MD");
     };
@@ -303,7 +268,7 @@ void TestLinkMisbehaving::failureOutsideTickStopsNothing()
 
 void TestLinkMisbehaving::endlessLineCostsLittle()
 {
-    TickConsole* c = openConsole();
+    BareConsole* c = openConsole();
     MSComm& port = c->MSComm1;
     // A line without end, trickling in about as fast as a fast line carries.
     std::atomic<bool> stop{false};

@@ -210,6 +210,20 @@ public:
             reportTimeout(console_);
         return failed();
     }
+    // The result of a read that ended so: the text without its last
+    // character (the carriage return) when complete.
+    QString ended(End end, const QString& text)
+    {
+        switch (end) {
+        case End::Complete:
+            return succeeded(withoutLast(text));
+        case End::LineDown:
+            return lost();
+        case End::Failed:
+            break;
+        }
+        return failed();
+    }
 
 private:
     QPointer<ConsoleWindow> console_;
@@ -292,15 +306,7 @@ QString readListDump(const QString& command)
     Bounds b;
     b.holdUntil = ex.holdUntil();
     b.longest = kLongestDump;
-    switch (readUntil(*port, QStringLiteral("ND\r"), b, dump)) {
-    case End::Complete:
-        return ex.succeeded(withoutLast(dump));
-    case End::LineDown:
-        return ex.lost();
-    case End::Failed:
-        break;
-    }
-    return ex.failed();
+    return ex.ended(readUntil(*port, QStringLiteral("ND\r"), b, dump), dump);
 }
 
 } // namespace
@@ -334,8 +340,8 @@ QString SendCommand(const QString& command)
     b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
     b.holdUntil = ex.holdUntil();
     b.expected = likelyReplyLength(link, command);
-    switch (readUntil(*port, kCR, b, reply)) {
-    case End::Complete: {
+    const End end = readUntil(*port, kCR, b, reply);
+    if (end == End::Complete) {
         noteReplyLength(link, command, int(reply.size()));
         // Each extra line of the command (a text that already ends in a
         // carriage return sends two) may bring a reply of its own.
@@ -344,14 +350,8 @@ QString SendCommand(const QString& command)
             const Clock::time_point now = Clock::now();
             link.owedUntil = now + std::max<Clock::duration>(kOwedWait, 2 * (now - sentAt));
         }
-        return ex.succeeded(withoutLast(reply));
     }
-    case End::LineDown:
-        return ex.lost();
-    case End::Failed:
-        break;
-    }
-    return ex.failed();
+    return ex.ended(end, reply);
 }
 
 QString ProbeCommand(MSComm& port, const QString& command)

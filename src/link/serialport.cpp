@@ -173,18 +173,7 @@ void MSComm::lineGoneAway()
     if (serial_.bytesAvailable() > 0)
         inbuf_ += serial_.readAll();
 #ifdef Q_OS_UNIX
-    const int fd = static_cast<int>(serial_.handle());
-    char chunk[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n > 0) {
-            inbuf_.append(chunk, n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        break;
-    }
+    readDevice(true);
 #endif
     serial_.close();
     serial_.clearError();
@@ -228,27 +217,9 @@ void MSComm::ingest()
     // saves a read that would find nothing.
     if (drained_)
         return;
-    const int fd = static_cast<int>(serial_.handle());
-    char chunk[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n > 0) {
-            inbuf_.append(chunk, n);
-            if (n < static_cast<ssize_t>(sizeof chunk)) {
-                drained_ = true;
-                return;
-            }
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        drained_ = true;
-        // Nothing waiting reads as 0 (raw line) or EAGAIN (non-blocking);
-        // any other failure means the device went away.
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            lineGoneAway();
-        return;
-    }
+    drained_ = true;
+    if (!readDevice(false))
+        lineGoneAway();
 #else
     serial_.waitForReadyRead(0);
     if (serial_.error() == QSerialPort::ResourceError) {
@@ -259,6 +230,28 @@ void MSComm::ingest()
     inbuf_ += serial_.readAll();
 #endif
 }
+
+#ifdef Q_OS_UNIX
+bool MSComm::readDevice(bool toTheEnd)
+{
+    const int fd = static_cast<int>(serial_.handle());
+    char chunk[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n > 0) {
+            inbuf_.append(chunk, n);
+            if (!toTheEnd && n < static_cast<ssize_t>(sizeof chunk))
+                return true;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Nothing waiting reads as 0 (raw line) or EAGAIN (non-blocking);
+        // any other failure means the device went away.
+        return n == 0 || errno == EAGAIN || errno == EWOULDBLOCK;
+    }
+}
+#endif
 
 int MSComm::InBufferCount()
 {

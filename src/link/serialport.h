@@ -68,6 +68,10 @@ private:
     bool fail(const QString& why);
     bool applySettings();
     void ingest();
+    // Reads what the device holds into the buffer: up to a short read, or
+    // with `toTheEnd` until a read finds nothing. False when a read failed
+    // (the device went away).
+    bool readDevice(bool toTheEnd);
     qsizetype waiting() const { return inbuf_.size() - inpos_; }
     void discardInput();
     void lineGoneAway();

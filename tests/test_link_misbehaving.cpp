@@ -44,6 +44,7 @@ private slots:
     void failedExchangeEndsTheTick();
     void slowLineCannotHoldTheTick();
     void failureOutsideTickStopsNothing();
+    void procedureDuringYieldIsNoPartOfTheTick();
 
     void endlessLineCostsLittle();
 
@@ -264,6 +265,29 @@ void TestLinkMisbehaving::failureOutsideTickStopsNothing()
     // A procedure outside a tick (a transfer, say) goes on with its next command.
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     QCOMPARE(toQt(sim_->commands()), (QStringList{"MD", "SI"}));
+}
+
+void TestLinkMisbehaving::procedureDuringYieldIsNoPartOfTheTick()
+{
+    BareConsole* c = openConsole();
+    QStringList replies;
+    c->onTick = [&] {
+        // A key pressed while the tick yields: its own exchanges, one failing.
+        QMetaObject::invokeMethod(c, [&] {
+            sim::Faults f;
+            f.noCarriageReturn = true;
+            sim_->setFaults(f);
+            replies << Module1::SendCommand("MD");
+            sim_->clearFaults();
+            QTest::qSleep(200);   // the rest of the cut reply arrives and is cleared
+            replies << Module1::SendCommand("SI");
+        }, Qt::QueuedConnection);
+        Module1::DoEvents();
+        replies << Module1::SendCommand("LO");   // the tick's own step goes on
+    };
+    c->runTick();
+    QCOMPARE(replies, (QStringList{"", "ERR", "LOF"}));
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"MD", "SI", "LO"}));
 }
 
 void TestLinkMisbehaving::endlessLineCostsLittle()

@@ -113,7 +113,10 @@ void ConsoleWindow::runTick()
     tickRunning_ = true;
     link.tickFailed = false;
     Module1::NoteYield();
+    ConsoleWindow* const outer = Module1::TickInProgress();
+    Module1::SetTickInProgress(this);
     Scantimer_Timer();
+    Module1::SetTickInProgress(outer);
     tickRunning_ = false;
 }
 

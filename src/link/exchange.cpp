@@ -162,9 +162,16 @@ void reportTimeout(ConsoleWindow* console)
     console->MSComm1.setPortOpen(false);
 }
 
+// The tick's own steps are running on this console, not a procedure that
+// runs during one of its yields.
+bool inTick(const ConsoleWindow& console)
+{
+    return TickInProgress() == &console;
+}
+
 Clock::time_point holdDeadline(const ConsoleWindow& console)
 {
-    return console.tickRunning() ? lastYield + kTickHold : Clock::time_point::max();
+    return inTick(console) ? lastYield + kTickHold : Clock::time_point::max();
 }
 
 // One exchange on the active console: whether it may go ahead at all, and
@@ -180,8 +187,7 @@ public:
     {
         if (!console_ || console_->timeoutMessageOpen)
             return nullptr;
-        if (console_->tickRunning()
-            && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))
+        if (inTick(*console_) && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))
             return nullptr;
         return &console_->MSComm1;
     }
@@ -192,7 +198,7 @@ public:
     {
         if (console_) {
             console_->link.lastFailed = true;
-            if (console_->tickRunning())
+            if (inTick(*console_))
                 console_->link.tickFailed = true;
         }
         return QString();

@@ -40,6 +40,7 @@ QString SearchName;
 namespace {
 QPointer<ConsoleWindow> form4;
 QPointer<ConsoleWindow> form2;
+QPointer<ConsoleWindow> tickInProgress;
 bool ending = false;
 
 QHash<QString, ConsoleFactory>& factories()
@@ -75,6 +76,7 @@ void ResetState()
     SearchLower = 0;
     SearchUpper = 0;
     SearchName.clear();
+    tickInProgress = nullptr;
     ending = false;
 }
 
@@ -120,8 +122,21 @@ ConsoleWindow* ShowConsole(const QString& model)
 
 void DoEvents()
 {
+    const QPointer<ConsoleWindow> tick = tickInProgress;
+    tickInProgress = nullptr;
     QCoreApplication::processEvents();
+    tickInProgress = tick;
     NoteYield();
+}
+
+ConsoleWindow* TickInProgress()
+{
+    return tickInProgress.data();
+}
+
+void SetTickInProgress(ConsoleWindow* console)
+{
+    tickInProgress = console;
 }
 
 void EndProgram()

@@ -83,12 +83,14 @@ bool AwaitInput(MSComm& port, int need, long limit);
 // the running tick had failed. Loops that send command after command ask it
 // to stop early; callers that go on simply get empty replies.
 //
-// Within a polling tick, the first failed exchange makes every later
-// exchange of that tick return the empty text at once, so the tick runs to
-// its end without waiting and window events run again. Every exchange ends:
-// a reply that has begun fails when no character comes for about 150 ms or
-// when a line runs past 256 characters, and a tick's exchanges fail once the
-// tick has held window events off for 1.5 s.
+// Within a polling tick's own steps, the first failed exchange makes every
+// later exchange of that tick return the empty text at once, so the tick
+// runs to its end without waiting and window events run again; and the
+// tick's exchanges fail once it has held window events off for 1.5 s.
+// (Procedures that run during a tick's yields, such as a key press or a
+// transfer, are not part of it.) Every exchange ends: a reply that has begun
+// fails when no character comes for about 150 ms or when a line runs past
+// 256 characters. ReadPendingReply finding nothing pending is no failure.
 bool LastExchangeFailed();
 
 // --- talkgroup bit strings ---------------------------------------------------
@@ -103,8 +105,13 @@ int BitsToValue(const QString& bits);
 void SwapConsoles(ConsoleWindow* oldConsole);
 
 // --- window events ---------------------------------------------------------------
-// Lets pending window events run once.
+// Lets pending window events run once. What runs meanwhile is not part of
+// the tick that yields.
 void DoEvents();
+// The console whose polling tick's own steps are running now (not the
+// procedures that run during the tick's yields), or null.
+ConsoleWindow* TickInProgress();
+void SetTickInProgress(ConsoleWindow* console);
 // Notes that window events have just run (a yield, or a tick's start).
 void NoteYield();
 // Ends the program with all its windows.

@@ -114,12 +114,14 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
             }
             if (lineLength > kLongestLine || text.size() > b.longest)
                 return End::Failed;
-            if (!predicted && b.expected > text.size() + 1) {
-                // Wakes half a character before the likely last one, whose
-                // arrival the wait for input then catches at once.
+            if (!predicted && b.expected > text.size()) {
+                // Wakes just before the likely last character is due (the
+                // first one was read a little after it came); the wait for
+                // input then catches it as it arrives.
                 predicted = true;
                 const auto t = port.characterTime();
-                likelyEnd = lastCharacter + t * (b.expected - text.size()) - t / 2;
+                likelyEnd = lastCharacter + t * (b.expected - text.size())
+                    - std::min<std::chrono::nanoseconds>(t / 8, 200us);
             }
             continue;
         }

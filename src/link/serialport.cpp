@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
-#include <unistd.h>
 #include <time.h>
+#include <unistd.h>
 #endif
 
 MSComm::MSComm(QObject* parent) : QObject(parent)
@@ -272,8 +272,8 @@ bool MSComm::setInBufferCount(int n)
     if (serial_.isOpen()) {
         serial_.clear(QSerialPort::Input);
         // Whatever the component had already taken in goes too.
-        serial_.readAll();
-        serial_.clearError();
+        if (serial_.bytesAvailable() > 0)
+            serial_.readAll();
     }
     discardInput();
     return true;

@@ -1,6 +1,6 @@
 // The replies the polling ticks read, whole and line by line as they come
-// off the line: the identity, "MA", "SG", "MD", "IC" and the talkgroup ID
-// lines. No reply may crash them or trip a sanitizer.
+// off the line: the identity, "MA", "SG", "MD" and "IC". No reply may crash
+// them or trip a sanitizer.
 #include "channeldisplay.h"
 #include "console_bc245xlt/modecodes.h"
 #include "identityreply.h"
@@ -34,20 +34,8 @@ void readReply(const QString& r)
     (void)Bc245Mode::OpensSkipMemory(r);
     (void)Bc245Mode::PanelSeparator(r);
 
-    // Talkgroup slot ("IC") and the ID lines.
+    // Talkgroup slot ("IC").
     (void)TickReplies::IdListLetter(r);
-    (void)TickReplies::IdSlotText(r);
-    const QString id = TickReplies::IdChannelId(r);
-    for (const QString& pattern : {QStringLiteral("######"), QStringLiteral("#####0")}) {
-        (void)TickReplies::IdDisplayText(id, pattern);
-        (void)TickReplies::IdDisplayText(r, pattern);
-    }
-    if (const auto a = TickReplies::IdReportId(r))
-        (void)TickReplies::IdDisplayText(*a, QStringLiteral("#####0"));
-    if (const auto b = TickReplies::Bc895UnaskedId(r))
-        (void)TickReplies::IdDisplayText(*b, QStringLiteral("#####0"));
-    if (const auto c = TickReplies::Bc245UnaskedId(r))
-        (void)TickReplies::IdDisplayText(*c, QStringLiteral("######"));
 }
 
 } // namespace

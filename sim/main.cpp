@@ -1,10 +1,13 @@
 // kelmora-sim: a simulated scanner on a pseudo-terminal, to run the program without hardware.
 //
-//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE]
+//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE] [--link PATH]
 //
-// Prints the device path as the first line of stdout, then takes control lines on stdin:
-//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N    baud N    memory FILE
-//   hangup    quit
+// Prints the device path as the first line of stdout (with --link: the link, which always
+// names the present line), then takes control lines on stdin:
+//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N    baud N    memory FILE    quit
+//   hangup            the line hangs up, as a device pulled out, and comes back at once as a
+//                     new line under the link's name (reconnect to it)
+//   bare-cr REPLY     answer a bare carriage return with REPLY ("bare-cr off": ignore it again)
 // A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"
 
@@ -32,7 +35,7 @@ void onSignal(int)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE]\n");
+    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE] [--link PATH]\n");
     return 2;
 }
 
@@ -97,6 +100,12 @@ Next control(sim::ScannerSim& s, const std::string& line)
         return Next::Quit;
     } else if (word == "hangup") {
         s.hangUp();
+        if (!s.plugIn())
+            std::fprintf(stderr, "kelmora-sim: cannot open a new pseudo-terminal\n");
+    } else if (word == "bare-cr" && !arg.empty()) {
+        sim::Faults f = s.faults();
+        f.bareCrReply = arg == "off" ? std::string() : arg;
+        s.setFaults(f);
     } else if (word == "model" && parseModel(arg, m)) {
         s.setModel(m);
     } else if (word == "mode" && !arg.empty()) {
@@ -130,6 +139,7 @@ int main(int argc, char** argv)
     sim::Model model = sim::Model::BC245;
     bool haveModel = false;
     std::string pathFile;
+    std::string link;
     std::string memoryFile;
     int baud = 0;
     for (int i = 1; i < argc; ++i) {
@@ -141,6 +151,8 @@ int main(int argc, char** argv)
             haveModel = true;
         else if (a == "--path-file")
             pathFile = v;
+        else if (a == "--link")
+            link = v;
         else if (a == "--memory")
             memoryFile = v;
         else if (!(a == "--baud" && parseInt(v, baud)))
@@ -161,6 +173,8 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     sim::ScannerSim s(model);
+    if (!link.empty())
+        s.setLinkPath(link);
     // A person watches: each talkgroup is heard for a while, not one report long.
     s.update([](sim::ScannerState& st) { st.trunk.holdMs = 2000; });
     if (baud > 0) {
@@ -174,9 +188,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kelmora-sim: cannot open a pseudo-terminal\n");
         return 1;
     }
-    std::printf("%s\n", s.devicePath().c_str());
+    const std::string device = link.empty() ? s.devicePath() : link;
+    std::printf("%s\n", device.c_str());
     std::fflush(stdout);
-    if (!pathFile.empty() && !writePathFile(pathFile, s.devicePath())) {
+    if (!pathFile.empty() && !writePathFile(pathFile, device)) {
         std::fprintf(stderr, "kelmora-sim: cannot write %s\n", pathFile.c_str());
         return 1;
     }

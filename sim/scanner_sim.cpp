@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <fcntl.h>
@@ -55,6 +56,43 @@ ScannerSim::ScannerSim(Model model)
 ScannerSim::~ScannerSim()
 {
     shutdown();
+    if (linked_)
+        ::unlink(linkPath_.c_str());
+}
+
+void ScannerSim::setLinkPath(const std::string& path)
+{
+    std::lock_guard lk(mu_);
+    linkPath_ = path;
+}
+
+// Points the link at the line, replacing what it named before in one step.
+void ScannerSim::makeLink(const std::string& target)
+{
+    std::string link;
+    {
+        std::lock_guard lk(mu_);
+        link = linkPath_;
+    }
+    if (link.empty())
+        return;
+    const std::string tmp = link + ".new";
+    ::unlink(tmp.c_str());
+    if (::symlink(target.c_str(), tmp.c_str()) == 0 && std::rename(tmp.c_str(), link.c_str()) == 0) {
+        std::lock_guard lk(mu_);
+        linked_ = true;
+    }
+}
+
+bool ScannerSim::plugIn()
+{
+    {
+        std::lock_guard lk(mu_);
+        if (running_)
+            return true;
+        hungUp_ = false;
+    }
+    return start();
 }
 
 bool ScannerSim::start()
@@ -104,6 +142,7 @@ bool ScannerSim::start()
         path_ = name;
         running_ = true;
     }
+    makeLink(name);
     thread_ = std::thread(&ScannerSim::serve, this);
     return true;
 }
@@ -374,6 +413,18 @@ void ScannerSim::writeReply(const std::string& reply, const Faults& f, int64_t l
     }
 }
 
+void ScannerSim::answerBareCr(int64_t lineStartNs)
+{
+    Faults f;
+    {
+        std::lock_guard lk(mu_);
+        f = faults_;
+        if (f.bareCrReply.empty() || (f.silentFrom > 0 && received_ >= f.silentFrom))
+            return;
+    }
+    writeReply(f.bareCrReply, f, lineStartNs, 0);
+}
+
 void ScannerSim::answer(const std::string& line, int64_t lineStartNs)
 {
     Faults f;
@@ -421,6 +472,8 @@ void ScannerSim::serve()
                 }
                 if (!line.empty())
                     answer(line, lineStart);
+                else
+                    answerBareCr(now);
                 line.clear();
             } else {
                 if (line.empty())

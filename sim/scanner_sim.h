@@ -25,6 +25,7 @@ struct Faults {
     bool noCarriageReturn = false; // replies go out without their carriage return
     int splitGapMs = -1;         // >= 0: each reply in two writes, this gap between them
     std::string garbage;         // non-empty: every reply is replaced by these bytes (sent as is)
+    std::string bareCrReply;     // non-empty: a bare carriage return (an empty line) is answered with this line
 };
 
 class ScannerSim {
@@ -65,12 +66,21 @@ public:
     void sendUnasked(const std::string& line);
     // Writes raw bytes now, as they stand.
     void sendRaw(const std::string& bytes);
-    // Closes the line for good: the program sees a hang-up.
+    // Closes the line: the program sees a hang-up. The line stays away
+    // until plugIn().
     void hangUp();
+    // After a hang-up: a new line, as a device plugged in again. It gets a
+    // new pseudo-terminal; the link (setLinkPath) then names it, so the
+    // program finds it under the name it had.
+    bool plugIn();
+    // Keeps a symbolic link at `path` to the present line, made by start()
+    // and plugIn(), removed with the simulator. Set before start().
+    void setLinkPath(const std::string& path);
 
     // --- what the scanner received ---------------------------------------
     // Every command line received, without its carriage return, in order.
-    // Bare carriage returns (empty lines) are not recorded.
+    // Bare carriage returns (empty lines) are not recorded, also when
+    // Faults::bareCrReply answers them.
     std::vector<std::string> commands() const;
     // Every line received, in order, with bare carriage returns as empty
     // lines: what the line carried, where commands() shows what was answered.
@@ -82,6 +92,8 @@ public:
 private:
     void serve();
     void answer(const std::string& line, int64_t lineStartNs);
+    void answerBareCr(int64_t lineStartNs);
+    void makeLink(const std::string& target);
     // The reply to one line (without CR) and the faults in force as it is made;
     // nullopt: say nothing.
     std::optional<std::string> handle(const std::string& cmd, Faults& faults);
@@ -104,6 +116,8 @@ private:
     bool running_ = false;
     bool hungUp_ = false;
     std::string path_;
+    std::string linkPath_;
+    bool linked_ = false;
 
     // One writer at a time on the master, so an unasked line never lands inside a reply.
     // Also guards the fds against being closed under a writer.

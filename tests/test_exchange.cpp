@@ -10,29 +10,10 @@
 
 #include <QElapsedTimer>
 #include <atomic>
-#include <sys/resource.h>
 #include <thread>
 
 using namespace testing;
 
-namespace {
-// A console with nothing but its port and timer, to carry exchanges.
-class BareConsole : public ConsoleWindow {
-public:
-    explicit BareConsole(const QString& model) : ConsoleWindow(model) {}
-    void Form_Load() override {}
-    void Scantimer_Timer() override { ++ticks; }
-    int ticks = 0;
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 class TestExchange : public QObject {
     Q_OBJECT
@@ -140,8 +121,8 @@ void TestExchange::replies_data()
     QTest::newRow("split in two writes") << QByteArray("MD02\r") << 30 << "MD02";
     QTest::newRow("bytes taken one to one") << QByteArray("ID\xFE" "12\x00\xFF\r", 8) << -1
                                             << QString::fromLatin1("ID\xFE" "12\x00\xFF", 7);
-    QTest::newRow("no CR: read bound, last character dropped") << QByteArray("MD02") << -1 << "MD0";
-    QTest::newRow("garbage without CR") << QByteArray("\x00\xFF\x13", 3) << -1 << QString::fromLatin1("\x00\xFF", 2);
+    QTest::newRow("no CR: the line stops, no reply") << QByteArray("MD02") << -1 << "";
+    QTest::newRow("garbage without CR") << QByteArray("\x00\xFF\x13", 3) << -1 << "";
     QTest::newRow("line behind the reply stays") << QByteArray("MD02\rID 00123\r") << -1 << "MD02";
 }
 
@@ -157,6 +138,7 @@ void TestExchange::replies()
     f.splitGapMs = splitGap;
     sim_->setFaults(f);
     QCOMPARE(Module1::SendCommand("MD"), expected);
+    QCOMPARE(Module1::LastExchangeFailed(), !sent.endsWith('\r'));
     QVERIFY(prompts_->requests.isEmpty());
     QCOMPARE(toQt(sim_->commands()), QStringList{"MD"});
 }
@@ -318,14 +300,16 @@ void TestExchange::endlessStreamEnds()
     sim_->setFaults(f);
     QElapsedTimer t;
     t.start();
-    const QString reply = Module1::SendCommand("MD");
-    QVERIFY(!reply.isEmpty());   // what was read, without its last character
-    QCOMPARE(Module1::ReadPendingReply(), QString());   // 64 KiB without a CR
+    // A line far longer than any reply is no reply.
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY(Module1::LastExchangeFailed());
+    QCOMPARE(Module1::ReadPendingReply(), QString());
+    QVERIFY(Module1::LastExchangeFailed());
     MSComm* port = &Module1::ActiveConsole()->MSComm1;
     QCOMPARE(Module1::ProbeCommand(*port, "SI"), QString());
     stop = true;
     feeder.join();
-    QVERIFY2(t.elapsed() < 20000, "an endless stream must end every read");
+    QVERIFY2(t.elapsed() < 5000, "an endless stream must end every read");
     QVERIFY(prompts_->requests.isEmpty());
 }
 

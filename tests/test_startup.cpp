@@ -144,7 +144,6 @@ void TestStartup::tickKeepsOrSwaps_data()
     QTest::newRow("BC895XLT keeps on ERR") << "BC895" << QByteArray("ERR\r") << false;
     QTest::newRow("BC895XLT keeps on FER") << "BC895" << QByteArray("FER\r") << false;
     QTest::newRow("BC895XLT keeps on nothing") << "BC895" << QByteArray() << false;
-    QTest::newRow("BC895XLT swaps on ERR and more") << "BC895" << QByteArray("ERRX\r") << true;
     QTest::newRow("BC895XLT swaps on an identity") << "BC895" << QByteArray("SI BC245XLT,0123456789,105\r") << true;
     QTest::newRow("BC245XLT keeps on FER") << "BC245" << QByteArray("FER\r") << false;
     QTest::newRow("BC245XLT keeps on nothing") << "BC245" << QByteArray() << false;

@@ -26,7 +26,7 @@ void selectRate(const BaudBox& baud, const QString& rate)
 void SelectComPort(ConsoleWindow& console, int n)
 {
     MSComm& port = console.MSComm1;
-    const bool ok = (!port.PortOpen() || port.setPortOpen(false)) && port.setCommPort(n) && port.setPortOpen(true);
+    const bool ok = (!port.PortOpen() || port.setPortOpen(false)) && port.setCommPort(n) && console.OpenPort();
     if (!ok) {
         Prompt::MsgBox(QStringLiteral("A communications error has occurred: ") + port.lastError(),
                        Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("COM Selection error"));
@@ -60,7 +60,7 @@ void BaudRateChosen(ConsoleWindow& console, const BaudBox& baud)
         port.setPortOpen(false);
         SaveSetting(baud.section, QStringLiteral("Baudrate"), baud.box->currentText());
         port.setSettings(storedRate(baud.section) + kLine);
-        port.setPortOpen(true);
+        console.OpenPort();
         if (!BaudProbe(port)) {
             Prompt::MsgBox(QStringLiteral("Your scanner is not responding. Your previous settings will be restored. "
                                           "If you are having problems connecting your scanner, you should determine "
@@ -70,7 +70,7 @@ void BaudRateChosen(ConsoleWindow& console, const BaudBox& baud)
             port.setPortOpen(false);
             selectRate(baud, oldRate);
             port.setSettings(oldRate + kLine);
-            port.setPortOpen(true);
+            console.OpenPort();
         }
     }
     console.Scantimer.start();
@@ -80,7 +80,7 @@ void Connect(ConsoleWindow& console)
 {
     if (console.MSComm1.PortOpen())
         console.MSComm1.setPortOpen(false);
-    console.MSComm1.setPortOpen(true);
+    console.OpenPort();
     console.Scantimer.start();
 }
 

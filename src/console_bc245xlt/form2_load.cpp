@@ -111,7 +111,7 @@ void Form2::Form_Load()
     if (com)
         MSComm1.setCommPort(*com);
     MSComm1.setSettings(baud + QStringLiteral(",n,8,1"));
-    MSComm1.setPortOpen(true);
+    OpenPort();
 
     // 15.
     OptionQuery();

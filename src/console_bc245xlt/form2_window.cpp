@@ -9,6 +9,7 @@
 #include "flexgrid.h"
 #include "frontpanel.h"
 #include "gridlayout.h"
+#include "optionbutton.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,7 +112,7 @@ Form2::Form2(QWidget* parent) : ConsoleWindow(QStringLiteral("BC245"), parent)
     connect(&Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
 
     connectProcedures();
-    resize(1190, 680);
+    resize(1190, 660);
 }
 
 void Form2::buildDisplay()
@@ -494,10 +495,11 @@ void Form2::connectProcedures()
     for (int k = 0; k < 10; ++k)
         connect(MSBank[k], &QCheckBox::toggled, this, [this, k] { MSBank_Click(k); });
 
-    onSelect(Option1, &Form2::Option1_Click);
-    onSelect(Option2, &Form2::Option2_Click);
-    onSelect(Option3, &Form2::Option3_Click);
-    onSelect(Option4, &Form2::Option4_Click);
+    // A COM option runs also when chosen again: it reopens the port.
+    OnChoose(Option1, this, [this] { Option1_Click(); });
+    OnChoose(Option2, this, [this] { Option2_Click(); });
+    OnChoose(Option3, this, [this] { Option3_Click(); });
+    OnChoose(Option4, this, [this] { Option4_Click(); });
     onSelect(Option5, &Form2::Option5_Click);
     onSelect(Option6, &Form2::Option6_Click);
     onSelect(Option7, &Form2::Option7_Click);

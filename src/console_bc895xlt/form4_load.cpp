@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <cmath>
 
 void Form4::Form_Load()
 {
@@ -37,9 +38,12 @@ void Form4::Form_Load()
     // 5. The multiscan boxes; each one ticked enables "On".
     Multiscan().LoadBoxes();
 
-    // 6. Display colour.
-    if (const std::optional<double> colour = ToNumber(GetSetting(QStringLiteral("Colors"), QStringLiteral("Backcolor"), QStringLiteral("8454143"))))
-        setBackColor(static_cast<long>(*colour));
+    // 6. Display colour; a stored number that is no colour (out of range,
+    // however large) leaves the design colour.
+    const std::optional<double> colour =
+        ToNumber(GetSetting(QStringLiteral("Colors"), QStringLiteral("Backcolor"), QStringLiteral("8454143")));
+    if (colour && *colour >= 0 && *colour <= 0xFFFFFF)
+        setBackColor(std::lround(*colour));
 
     // 7. The last frequency file into the grids, and the caption naming it.
     FrequencyFiles::LoadLast(frequencyFiles(), path);
@@ -61,7 +65,7 @@ void Form4::Form_Load()
         ports[com - 1]->setChecked(true);
     MSComm1.setCommPort(com);
     MSComm1.setSettings(baud + QStringLiteral(",n,8,1"));
-    MSComm1.setPortOpen(true);
+    OpenPort();
 
     // 16. Bank A in the three selectors.
     Combo1->setListIndex(0);

@@ -7,6 +7,7 @@
 #include "recording.h"
 #include "searchlimits.h"
 #include "textrules.h"
+#include "tickreplies.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -28,23 +29,6 @@ const QString kMD12 = QStringLiteral("MD12");
 const QString kMD13 = QStringLiteral("MD13");
 const QString kMD15 = QStringLiteral("MD15");
 const QString kMD16 = QStringLiteral("MD16");
-
-// How many S-meter bars a signal level lights; none for a level outside the
-// meter's ranges (the bars then stay as they are). The fifth bar is never lit.
-std::optional<int> barsFor(int level)
-{
-    if (level >= 13 && level <= 15)
-        return 0;
-    if (level >= 16 && level <= 17)
-        return 1;
-    if (level >= 18 && level <= 20)
-        return 2;
-    if (level >= 21 && level <= 23)
-        return 3;
-    if (level >= 24 && level <= 26)
-        return 4;
-    return std::nullopt;
-}
 } // namespace
 
 void Form4::Scantimer_Timer()
@@ -80,10 +64,7 @@ void Form4::Scantimer_Timer()
 
 void Form4::ShowSignal(const QString& signalReply)
 {
-    const std::optional<int> level = ToInteger(Mid(signalReply, 2, 3));
-    if (!level)
-        return;
-    const std::optional<int> bars = barsFor(*level);
+    const std::optional<int> bars = TickReplies::SignalBars(signalReply);
     if (!bars)
         return;
     for (int i = 0; i < 5; ++i)
@@ -108,7 +89,7 @@ void Form4::Dispatch(const QString& signalReply)
         Hold->setVisible(true);
         Search->setVisible(false);
         MHZ->setVisible(false);
-        IdCommon(Mid(Module1::SendCommand(QStringLiteral("IC")), 4, 1));
+        IdCommon(TickReplies::IdListLetter(Module1::SendCommand(QStringLiteral("IC"))));
     } else if (m == kMD09) {
         Scan->setVisible(true);
         Hold->setVisible(false);

@@ -6,24 +6,30 @@
 #include "combobox.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
+#include "optionbutton.h"
 #include "panellabel.h"
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtMath>
 
 namespace {
 
 constexpr int kWidth = 1180;
 constexpr int kPanelHeight = 300;
-constexpr int kHeight = 714;
+// The window's first height: the least it needs, so that it fits a laptop's
+// 1366 x 768 screen with a panel and a title bar; it grows from there.
+constexpr int kFirstHeight = 660;
 
 // Default display colour: red FF, green FF, blue 80.
 constexpr long kDefaultBackColor = 8454143;
@@ -72,6 +78,28 @@ const QString kDigitKeyStyle = QStringLiteral(
     "QLabel { color: #111; border: 1px solid #111; border-radius: 6px;"
     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e6e6e6, stop:1 #b4b6ba); }");
 
+// A grid page: its selectors in a row above, the grid taking the rest.
+void gridPage(QWidget* page, std::initializer_list<QWidget*> selectors, QWidget* grid)
+{
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(10, 8, 10, 8);
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : selectors)
+        row->addWidget(w);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(grid, 1);
+}
+
+// The room that children placed by position take up, with a small margin.
+QSize boundsOfChildren(const QWidget* page)
+{
+    QRect all;
+    for (const QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        all |= w->geometry();
+    return QSize(all.right() + 8, all.bottom() + 6);
+}
+
 } // namespace
 
 Form4::Form4(QWidget* parent) : ConsoleWindow(QStringLiteral("BC895"), parent)
@@ -80,11 +108,12 @@ Form4::Form4(QWidget* parent) : ConsoleWindow(QStringLiteral("BC895"), parent)
     setWindowTitle(QStringLiteral("Kelmora"));
 
     auto* central = new QWidget(this);
-    central->setFixedSize(kWidth, kHeight);
     setCentralWidget(central);
 
+    // The front panel keeps its size; the tabs below it take what the
+    // window gives, and their grids and lists grow with it.
     auto* panel = named(new QFrame(central), QStringLiteral("FrontPanel"));
-    panel->setGeometry(0, 0, kWidth, kPanelHeight);
+    panel->setFixedSize(kWidth, kPanelHeight);
     panel->setStyleSheet(QStringLiteral(
         "QFrame#FrontPanel { background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 #34363b, stop:1 #1d1e21); }"));
@@ -99,8 +128,17 @@ Form4::Form4(QWidget* parent) : ConsoleWindow(QStringLiteral("BC895"), parent)
     Timer2.setInterval(1000);
     Timer2.start();
 
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(panel, 0, Qt::AlignHCenter);
+    auto* tabs = new QHBoxLayout;
+    tabs->setContentsMargins(8, 6, 8, 4);
+    tabs->addWidget(SSTab1);
+    column->addLayout(tabs, 1);
+
     connectProcedures();
-    setFixedSize(sizeHint());
+    resize(qMax(sizeHint().width(), minimumSizeHint().width()), qMax(kFirstHeight, minimumSizeHint().height()));
 }
 
 Form4::~Form4() = default;
@@ -241,7 +279,6 @@ void Form4::buildKnob(QWidget* panel)
 void Form4::buildTabs(QWidget* central)
 {
     SSTab1 = named(new QTabWidget(central), QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(8, kPanelHeight + 6, kWidth - 16, kHeight - kPanelHeight - 10);
 
     const QStringList letters = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"};
     auto selector = [&](QWidget* page, const QString& name, int x) {
@@ -262,7 +299,7 @@ void Form4::buildTabs(QWidget* central)
     Label10 = label(station, QStringLiteral("Label10"), QStringLiteral("Select Bank:"), QRect(10, 8, 84, 26));
     Combo3 = selector(station, QStringLiteral("Combo3"), 96);
     MSFlexGrid1 = named(new MSFlexGrid(kChannelRows, kChannelCols, station), QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setGeometry(10, 42, 1136, 318);
+    gridPage(station, {Label10, Combo3}, MSFlexGrid1);
     SSTab1->addTab(station, QStringLiteral("Station Program"));
 
     // Tab 1: the talkgroup grid.
@@ -272,18 +309,18 @@ void Form4::buildTabs(QWidget* central)
     Label7 = label(trunked, QStringLiteral("Label7"), QStringLiteral("Scanlist:"), QRect(176, 8, 64, 26));
     Combo2 = selector(trunked, QStringLiteral("Combo2"), 242);
     MSFlexGrid2 = named(new MSFlexGrid(kTalkgroupRows, kTalkgroupCols, trunked), QStringLiteral("MSFlexGrid2"));
-    MSFlexGrid2->setGeometry(10, 42, 1136, 318);
+    gridPage(trunked, {Label6, Combo1, Label7, Combo2}, MSFlexGrid2);
     SSTab1->addTab(trunked, QStringLiteral("Trunked Data"));
 
     // Tab 2: link, switches, saved searches, multiscan.
     auto* options = new QWidget;
     Frame1 = named(new QGroupBox(QStringLiteral("COM Port"), options), QStringLiteral("Frame1"));
-    Frame1->setGeometry(10, 8, 136, 150);
+    Frame1->setGeometry(10, 8, 136, 130);
     QRadioButton** ports[4] = {&Option1, &Option2, &Option3, &Option4};
     for (int i = 0; i < 4; ++i) {
         *ports[i] = named(new QRadioButton(QStringLiteral("COM %1").arg(i + 1), Frame1),
                           QStringLiteral("Option%1").arg(i + 1));
-        (*ports[i])->setGeometry(14, 26 + 30 * i, 110, 24);
+        (*ports[i])->setGeometry(14, 22 + 26 * i, 110, 24);
     }
     Option1->setChecked(true);
     Label66 = label(options, QStringLiteral("Label66"), QStringLiteral("Baud Rate"), QRect(164, 12, 100, 20));
@@ -302,7 +339,7 @@ void Form4::buildTabs(QWidget* central)
     chkRecord->setGeometry(290, 76, 300, 26);
 
     List3 = named(new QListWidget(options), QStringLiteral("List3"));
-    List3->setGeometry(630, 12, 230, 150);
+    List3->setGeometry(630, 12, 230, 120);
     Label67 = label(options, QStringLiteral("Label67"), QStringLiteral("Lower Limit:"), QRect(880, 12, 100, 26));
     LLimit = named(new QLineEdit(options), QStringLiteral("LLimit"));
     LLimit->setGeometry(984, 12, 120, 26);
@@ -313,17 +350,17 @@ void Form4::buildTabs(QWidget* central)
     Command4->setGeometry(984, 84, 140, 32);
 
     Frame2 = named(new QGroupBox(QStringLiteral("Multiscan"), options), QStringLiteral("Frame2"));
-    Frame2->setGeometry(10, 170, 600, 186);
+    Frame2->setGeometry(10, 144, 600, 128);
     Option5 = named(new QRadioButton(QStringLiteral("On"), Frame2), QStringLiteral("Option5"));
-    Option5->setGeometry(14, 26, 60, 24);
+    Option5->setGeometry(14, 20, 60, 24);
     Option5->setEnabled(false);
     Option6 = named(new QRadioButton(QStringLiteral("Off"), Frame2), QStringLiteral("Option6"));
-    Option6->setGeometry(84, 26, 60, 24);
+    Option6->setGeometry(84, 20, 60, 24);
     Option6->setChecked(true);
     const QString heads = QStringLiteral("  A    B   C    D   E    F    G   H    I     J");
-    Label5 = label(Frame2, QStringLiteral("Label5"), heads, QRect(120, 64, 460, 20));
-    Label3 = label(Frame2, QStringLiteral("Label3"), QStringLiteral("Conventional:"), QRect(14, 90, 100, 24));
-    Label4 = label(Frame2, QStringLiteral("Label4"), QStringLiteral("Trunked:"), QRect(14, 128, 100, 24));
+    Label5 = label(Frame2, QStringLiteral("Label5"), heads, QRect(120, 46, 460, 20));
+    Label3 = label(Frame2, QStringLiteral("Label3"), QStringLiteral("Conventional:"), QRect(14, 68, 100, 24));
+    Label4 = label(Frame2, QStringLiteral("Label4"), QStringLiteral("Trunked:"), QRect(14, 96, 100, 24));
     // Each column of boxes stands under its letter of the heading.
     const QFontMetrics fm(Label5->font());
     for (int k = 0; k < 10; ++k) {
@@ -333,9 +370,10 @@ void Form4::buildTabs(QWidget* central)
             const int i = k + 10 * row;
             MSBank[i] = named(new QCheckBox(Frame2), QStringLiteral("MSBank(%1)").arg(i));
             MSBank[i]->setAccessibleName(QStringLiteral("%1 bank %2").arg(row ? "Trunked" : "Conventional").arg(BankLetter(k)));
-            MSBank[i]->setGeometry(centre - 9, 90 + 38 * row, 20, 24);
+            MSBank[i]->setGeometry(centre - 9, 68 + 28 * row, 20, 24);
         }
     }
+    options->setMinimumSize(boundsOfChildren(options));
     SSTab1->addTab(options, QStringLiteral("Options"));
 
     // Tab 3: the search hits.
@@ -352,6 +390,22 @@ void Form4::buildTabs(QWidget* central)
     Command2->setGeometry(586, 322, 110, 32);
     chkSkip = named(new QCheckBox(QStringLiteral("Skip Found Frequencies/ Talkgroup ID's"), results), QStringLiteral("chkSkip"));
     chkSkip->setGeometry(140, 326, 420, 26);
+    {
+        // The two lists share the page's width and take its height.
+        auto* g = new QGridLayout(results);
+        g->setContentsMargins(10, 6, 10, 6);
+        g->setHorizontalSpacing(16);
+        g->addWidget(Label8, 0, 0, 1, 2);
+        g->addWidget(Label9, 0, 2, 1, 2);
+        g->addWidget(List1, 1, 0, 1, 2);
+        g->addWidget(List2, 1, 2, 1, 2);
+        g->addWidget(Command1, 2, 0);
+        g->addWidget(chkSkip, 2, 1);
+        g->addWidget(Command2, 2, 2);
+        g->setRowStretch(1, 1);
+        g->setColumnStretch(1, 1);
+        g->setColumnStretch(3, 1);
+    }
     SSTab1->addTab(results, QStringLiteral("Search Results"));
 }
 
@@ -408,10 +462,10 @@ void Form4::connectProcedures()
     connect(Label1, &PanelLabel::DblClick, this, &Form4::Label1_DblClick);
 
     // A change a procedure makes runs the control's procedure as a user's would.
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
-    connect(Option3, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
-    connect(Option4, &QRadioButton::toggled, this, [this](bool on) { if (on) Option4_Click(); });
+    OnChoose(Option1, this, [this] { Option1_Click(); });
+    OnChoose(Option2, this, [this] { Option2_Click(); });
+    OnChoose(Option3, this, [this] { Option3_Click(); });
+    OnChoose(Option4, this, [this] { Option4_Click(); });
     connect(Combo4, &ComboBox::Click, this, &Form4::Combo4_Click);
     connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
     connect(Check6, &QCheckBox::toggled, this, &Form4::Check6_Click);

@@ -1,10 +1,12 @@
 #include "consolewindow.h"
 
 #include "module1.h"
+#include "portproblem.h"
 #include "prompt.h"
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QStatusBar>
 
 ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     : QMainWindow(parent), model_(model)
@@ -12,12 +14,33 @@ ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     Scantimer.setInterval(25);
     connect(&Scantimer, &QTimer::timeout, this, &ConsoleWindow::runTick);
+    // The status line where a port that cannot be opened is named.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(true);
     Module1::RegisterConsole(this, model_);
 }
 
 ConsoleWindow::~ConsoleWindow()
 {
     Module1::UnregisterConsole(this);
+}
+
+bool ConsoleWindow::OpenPort()
+{
+    if (MSComm1.PortOpen())
+        return MSComm1.setPortOpen(true);   // refused as before; nothing to report
+    if (!MSComm1.setPortOpen(true)) {
+        ReportPortRefused();
+        return false;
+    }
+    statusBar()->clearMessage();
+    return true;
+}
+
+void ConsoleWindow::ReportPortRefused()
+{
+    statusBar()->showMessage(PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
+                                               MSComm1.permissionDenied()));
 }
 
 void ConsoleWindow::Show()
@@ -34,30 +57,67 @@ bool ConsoleWindow::Unload()
 {
     if (unloaded_)
         return true;
+    if (exitQuestionOpen_)
+        return false;   // asked already; the answer decides
     bool cancel = false;
+    exitQuestionOpen_ = true;
     Form_QueryUnload(cancel);
+    exitQuestionOpen_ = false;
+    if (unloaded_) {
+        // A swap closed this console while its question was open: Yes still
+        // ends the program, No leaves the console that took over running.
+        if (!cancel)
+            Module1::EndProgram();
+        destroyLater();
+        return true;
+    }
     if (cancel)
         return false;
     // No tick (nor a swap) runs under the save question and its dialog; a
     // closing that stops there polls on.
     const bool polling = Scantimer.isActive();
     Scantimer.stop();
-    if (!SaveChangesQuestion(!Module1::SwitchingScanners)) {
+    if (!SaveChangesQuestion(true)) {
         if (polling)
             Scantimer.start();
         return false;
     }
+    closeWindow();
+    return true;
+}
+
+void ConsoleWindow::UnloadForSwap()
+{
+    if (unloaded_)
+        return;
+    closingForSwap_ = true;
+    Scantimer.stop();
+    SaveChangesQuestion(false);   // a swap cannot stop: only an explicit No drops the changes
+    closeWindow();
+}
+
+void ConsoleWindow::closeWindow()
+{
     unloaded_ = true;
+    Scantimer.stop();
     Form_Unload();
     hide();
     Module1::UnregisterConsole(this);
-    // Closed from a handler that ran while its tick yielded: the window
-    // stays until the tick has returned, so that the tick finds it unloaded.
+    destroyLater();
+}
+
+void ConsoleWindow::destroyLater()
+{
+    // Never destroyed under its own handler: while its exit question is open
+    // the question's caller destroys it once answered; closed from a handler
+    // that ran while its tick yielded, it stays until the tick has returned,
+    // so that the tick finds it unloaded.
+    if (exitQuestionOpen_)
+        return;
     if (tickRunning_)
         deleteAfterTick_ = true;
     else
         deleteLater();
-    return true;
 }
 
 void ConsoleWindow::closeEvent(QCloseEvent* event)
@@ -75,7 +135,12 @@ void ConsoleWindow::runTick()
         return;
     QPointer<ConsoleWindow> self(this);
     tickRunning_ = true;
+    link.tickFailed = false;
+    Module1::NoteYield();
+    ConsoleWindow* const outer = Module1::TickInProgress();
+    Module1::SetTickInProgress(this);
     Scantimer_Timer();
+    Module1::SetTickInProgress(outer);
     if (!self)
         return;
     tickRunning_ = false;
@@ -85,7 +150,7 @@ void ConsoleWindow::runTick()
 
 void ConsoleWindow::Form_QueryUnload(bool& cancel)
 {
-    if (Module1::SwitchingScanners)
+    if (closingForSwap_)
         return;
     if (Prompt::MsgBox(QStringLiteral("Exit Kelmora?"), Prompt::YesNo, Prompt::Question,
                        QStringLiteral("Confirm Exit")) != Prompt::Yes)
@@ -110,6 +175,6 @@ void ConsoleWindow::Form_Unload()
 {
     MSComm1.setPortOpen(false);
     closeDevices();
-    if (!Module1::SwitchingScanners)
+    if (!closingForSwap_)
         Module1::EndProgram();
 }

@@ -3,6 +3,7 @@
 // the exit and save questions.
 #pragma once
 
+#include "linkstate.h"
 #include "serialport.h"
 
 #include <QMainWindow>
@@ -22,6 +23,15 @@ public:
 
     MSComm MSComm1;
     QTimer Scantimer;   // the polling timer: 25 ms, stopped until the load starts it
+    // What the exchange keeps about this console's line.
+    LinkState link;
+
+    // Opens MSComm1 where the console's procedures open it and pass over a
+    // refusal: a device that cannot be opened is named once, with the
+    // system's reason, on the console's status line; an open clears it.
+    bool OpenPort();
+    // Shows why the port could not be opened (after a refused open).
+    void ReportPortRefused();
 
     // The controls every console has and the dialogs use: the display's
     // frequency and channel (progress of a transfer), the hidden mode code,
@@ -39,6 +49,9 @@ public:
     // under the handler that unloads it.
     bool Unload();
     bool isUnloaded() const { return unloaded_; }
+    // The model swap's closing: no exit question, the program goes on.
+    void UnloadForSwap();
+    bool closingForSwap() const { return closingForSwap_; }
 
     // The timer's entry into the tick: never while a tick of this console
     // runs (also not during its yields and message boxes), nor while the
@@ -49,10 +62,10 @@ public:
     bool timeoutMessageOpen = false;
 
     virtual void Form_Load() = 0;
-    // The exit question, unless the consoles are being swapped.
+    // The exit question, unless this console is being swapped away.
     virtual void Form_QueryUnload(bool& cancel);
-    // The port closed, then the end of the program unless the consoles are
-    // being swapped. (The save question comes before, in Unload.)
+    // The port closed, then the end of the program unless this console is
+    // being swapped away. (The save question comes before, in Unload.)
     virtual void Form_Unload();
     virtual void Scantimer_Timer() = 0;
     // Saves the grids to a frequency file the user chooses; true only once
@@ -73,9 +86,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void closeWindow();
+    void destroyLater();
+
     QString model_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;
+    bool closingForSwap_ = false;
+    // Its exit question is open: the window outlives a swap that closes it
+    // meanwhile until the question has been answered.
+    bool exitQuestionOpen_ = false;
     bool deleteAfterTick_ = false;   // unloaded while its tick ran
 };

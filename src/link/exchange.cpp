@@ -6,6 +6,7 @@
 #include "prompt.h"
 #include "serialport.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <chrono>
 
@@ -13,15 +14,29 @@ namespace Module1 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 constexpr long kReplyPolls = 72500;    // first character of a reply; reads of its rest
 constexpr long kPendingPolls = 2000;   // a line the scanner sent unasked
-constexpr qsizetype kReadBound = 64 * 1024;
 // One poll of the input count. The limits are counts of polls; paced at this
 // period, 72,500 polls take about a second, 2,000 about 30 ms.
 constexpr std::chrono::nanoseconds kPoll{1000000000LL / 72500};
+// A reply that has begun and then gets no character for this long has
+// stopped. USB serial adapters deliver in bursts 16 ms or more apart.
+constexpr auto kStall = 150ms;
+// Far past the longest reply line of either scanner.
+constexpr qsizetype kLongestLine = 256;
+// A whole list dump.
+constexpr qsizetype kLongestDump = 64 * 1024;
+// How long a tick's exchanges may hold window events off.
+constexpr auto kTickHold = 1500ms;
+// The least time a scanner that answers bare carriage returns is given for
+// those replies, counted from the end of the reply to the command.
+constexpr auto kOwedWait = 150ms;
 
 const QString kCR = QStringLiteral("\r");
+
+Clock::time_point lastYield = Clock::now();
 
 // Counts polls the way the exchange's limits are stated. A poll that finds
 // nothing lasts one period; rather than sleep period by period, the wait
@@ -33,18 +48,11 @@ public:
     PollCount(long limit, long start) : limit_(limit), count_(start),
         origin_(Clock::now() - kPoll * start) {}
 
-    long value() const { return count_; }
     bool exceeded() const { return count_ > limit_; }
+    Clock::time_point end() const { return origin_ + kPoll * (limit_ + 1); }
 
     // Counts one poll (at least one period of time).
     void count() { count_ = std::max(count_ + 1, static_cast<long>((Clock::now() - origin_) / kPoll)); }
-
-    // Sleeps until input may be waiting or the budget is spent.
-    void wait(MSComm& port) const
-    {
-        port.waitForInput(std::chrono::duration_cast<std::chrono::nanoseconds>(
-            origin_ + kPoll * (limit_ + 1) - Clock::now()));
-    }
 
 private:
     long limit_;
@@ -52,59 +60,84 @@ private:
     Clock::time_point origin_;
 };
 
-} // namespace
+enum class Start { Arrived, NoReply, Held, LineDown };
 
-bool AwaitInput(MSComm& port, int need, long limit)
+// Waits until `need` characters wait: no reply once more than `limit` polls
+// found fewer; held when `holdUntil` comes first.
+Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil)
 {
     PollCount polls(limit, 0);
     while (port.InBufferCount() < need) {
+        if (port.LineDown())
+            return Start::LineDown;
         polls.count();
         if (polls.exceeded())
-            return false;
-        polls.wait(port);
+            return Start::NoReply;
+        const Clock::time_point now = Clock::now();
+        if (now >= holdUntil)
+            return Start::Held;
+        port.waitForInput(std::min(polls.end(), holdUntil) - now);
     }
-    return true;
+    return Start::Arrived;
 }
 
-namespace {
+enum class End { Complete, Failed, LineDown };
 
-// The rest of a reply of SendCommand: reads until the text ends in a
-// carriage return, at most 72,500 reads.
-QString readBounded(MSComm& port)
-{
-    QString reply;
-    PollCount reads(kReplyPolls, 1);
-    while (!reply.endsWith(kCR) && !reads.exceeded()) {
-        const QString got = port.Input();
-        reply += got;
-        reads.count();
-        if (got.isEmpty() && !reply.endsWith(kCR) && !reads.exceeded())
-            reads.wait(port);
-    }
-    return reply;
-}
+struct Bounds {
+    Clock::time_point readUntil = Clock::time_point::max();   // the whole rest of the reply
+    Clock::time_point holdUntil = Clock::time_point::max();   // the tick's hold on window events
+    qsizetype longest = kLongestLine;                           // the whole text
+    int expected = 0;   // the likely length of a one-line reply, carriage return included
+};
 
-// The reads that end only at their terminator: bounded at 64 KiB and at a
-// silence of 72,500 polls, either of which gives the empty text.
-QString readUntil(MSComm& port, const QString& terminator)
+// Reads until the text ends in `terminator`. Fails when no character comes
+// for kStall, when a line runs past kLongestLine or the text past its
+// bound, or when a deadline passes. A slow line is read in few wake-ups: a
+// reply of a likely length is slept through in one piece.
+End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString& text)
 {
-    QString reply;
-    PollCount silence(kReplyPolls, 0);
-    while (!reply.endsWith(terminator)) {
-        const QString got = port.Input();
+    qsizetype lineLength = 0;
+    Clock::time_point lastCharacter = Clock::now();
+    Clock::time_point likelyEnd{};
+    bool predicted = false;
+    for (;;) {
+        const QString got = port.InputLine(kLongestLine + 1 - lineLength);
         if (!got.isEmpty()) {
-            reply += got;
-            if (reply.size() > kReadBound)
-                return QString();
-            silence = PollCount(kReplyPolls, 0);
+            lastCharacter = Clock::now();
+            text += got;
+            if (got.endsWith(kCR)) {
+                lineLength = 0;
+                if (text.endsWith(terminator))
+                    return End::Complete;
+            } else {
+                lineLength += got.size();
+            }
+            if (lineLength > kLongestLine || text.size() > b.longest)
+                return End::Failed;
+            if (!predicted && b.expected > text.size()) {
+                // Wakes just before the likely last character is due (the
+                // first one was read a little after it came); the wait for
+                // input then catches it as it arrives.
+                predicted = true;
+                const auto t = port.characterTime();
+                likelyEnd = lastCharacter + t * (b.expected - text.size())
+                    - std::min<std::chrono::nanoseconds>(t / 8, 200us);
+            }
             continue;
         }
-        silence.count();
-        if (silence.exceeded())
-            return QString();
-        silence.wait(port);
+        if (port.LineDown())
+            return End::LineDown;
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
+        if (now >= deadline)
+            return End::Failed;
+        if (likelyEnd > now) {
+            port.pause(std::min(likelyEnd, deadline) - now);
+            likelyEnd = {};
+            continue;
+        }
+        port.waitForInput(deadline - now);
     }
-    return reply;
 }
 
 QString withoutLast(QString s)
@@ -113,8 +146,9 @@ QString withoutLast(QString s)
     return s;
 }
 
-// The scanner did not answer: tell the user, then stop that console's
-// polling and close its port, so later exchanges return at once.
+// The scanner did not answer, or the device went away: tell the user, then
+// stop that console's polling and close its port, so later exchanges return
+// at once.
 void reportTimeout(ConsoleWindow* console)
 {
     QPointer<ConsoleWindow> guard(console);
@@ -130,43 +164,202 @@ void reportTimeout(ConsoleWindow* console)
     console->MSComm1.setPortOpen(false);
 }
 
-// Sends a command on the active console's port and waits for the first
-// `need` characters of the reply. Returns that port, or null when there is
-// nothing to read: no console, an exchange may not start (its timeout
-// message is open), the port is closed, or the scanner did not answer
-// (reported, and the console's polling stopped).
-MSComm* beginExchange(const QString& command, int need)
+// The tick's own steps are running on this console, not a procedure that
+// runs during one of its yields.
+bool inTick(const ConsoleWindow& console)
 {
-    ConsoleWindow* console = ActiveConsole();
-    if (!console || console->timeoutMessageOpen)
+    return TickInProgress() == &console;
+}
+
+Clock::time_point holdDeadline(const ConsoleWindow& console)
+{
+    return inTick(console) ? lastYield + kTickHold : Clock::time_point::max();
+}
+
+// One exchange on the active console: whether it may go ahead at all, and
+// the record of how it ended.
+class Exchange {
+public:
+    Exchange() : console_(ActiveConsole()) {}
+
+    // The console's port when the exchange may go ahead: there is a console,
+    // its timeout message is not open, and the running tick has not failed
+    // or held window events off too long already.
+    MSComm* port()
+    {
+        if (!console_ || console_->timeoutMessageOpen)
+            return nullptr;
+        if (inTick(*console_) && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))
+            return nullptr;
+        return &console_->MSComm1;
+    }
+    ConsoleWindow& console() { return *console_; }
+    Clock::time_point holdUntil() const { return holdDeadline(*console_); }
+
+    QString failed()
+    {
+        if (console_) {
+            console_->link.lastFailed = true;
+            if (inTick(*console_))
+                console_->link.tickFailed = true;
+        }
+        return QString();
+    }
+    QString succeeded(const QString& reply)
+    {
+        if (console_)
+            console_->link.lastFailed = false;
+        return reply;
+    }
+    // Reported like a scanner that does not answer.
+    QString lost()
+    {
+        if (console_)
+            reportTimeout(console_);
+        return failed();
+    }
+    // The result of a read that ended so: the text without its last
+    // character (the carriage return) when complete.
+    QString ended(End end, const QString& text)
+    {
+        switch (end) {
+        case End::Complete:
+            return succeeded(withoutLast(text));
+        case End::LineDown:
+            return lost();
+        case End::Failed:
+            break;
+        }
+        return failed();
+    }
+
+private:
+    QPointer<ConsoleWindow> console_;
+};
+
+// Takes the replies a scanner may still send to the extra lines of the last
+// command (a panel key's second carriage return), so that every later reply
+// stays with its own command. A scanner that ignores those lines costs a
+// short wait only when the next exchange follows at once.
+void settleOwedReplies(MSComm& port, LinkState& link)
+{
+    while (link.owedLines > 0 && !port.LineDown()) {
+        const Start s = awaitStart(port, 1, kReplyPolls, link.owedUntil);
+        if (s != Start::Arrived)
+            break;
+        QString line;
+        if (readUntil(port, kCR, Bounds{}, line) != End::Complete)
+            break;
+        --link.owedLines;
+    }
+    link.owedLines = 0;
+}
+
+// Sends a command and waits for the first `need` characters of its reply.
+// Null when there is nothing to read; the exchange has then been recorded.
+MSComm* beginExchange(Exchange& ex, const QString& command, int need)
+{
+    MSComm* port = ex.port();
+    if (!port)
         return nullptr;
-    MSComm& port = console->MSComm1;
-    port.setInBufferCount(0);
-    if (!port.PortOpen())
-        return nullptr;
-    port.Output(command + kCR);
-    if (!AwaitInput(port, need, kReplyPolls)) {
-        reportTimeout(console);
+    if (port->PortOpen())
+        settleOwedReplies(*port, ex.console().link);
+    port->setInBufferCount(0);
+    if (!port->PortOpen()) {
+        ex.failed();
         return nullptr;
     }
-    return &port;
+    port->Output(command + kCR);
+    switch (awaitStart(*port, need, kReplyPolls, ex.holdUntil())) {
+    case Start::Arrived:
+        return port;
+    case Start::NoReply:
+    case Start::LineDown:
+        ex.lost();
+        return nullptr;
+    case Start::Held:
+        break;
+    }
+    ex.failed();
+    return nullptr;
+}
+
+void noteReplyLength(LinkState& link, const QString& command, int length)
+{
+    auto it = link.replyLengths.find(command);
+    if (it == link.replyLengths.end()) {
+        // Commands that carry numbers make many texts; a handful is enough.
+        if (link.replyLengths.size() >= 256)
+            link.replyLengths.clear();
+        link.replyLengths.insert(command, {length, 0});
+        return;
+    }
+    it->before = it->last;
+    it->last = length;
+}
+
+int likelyReplyLength(const LinkState& link, const QString& command)
+{
+    const LinkState::ReplyLengths l = link.replyLengths.value(command);
+    return l.before > 0 ? std::min(l.last, l.before) : l.last;
 }
 
 QString readListDump(const QString& command)
 {
-    MSComm* port = beginExchange(command, 4);
+    Exchange ex;
+    MSComm* port = beginExchange(ex, command, 4);
     if (!port)
         return QString();
-    const QString dump = readUntil(*port, QStringLiteral("ND\r"));
-    return dump.isEmpty() ? dump : withoutLast(dump);
+    QString dump;
+    Bounds b;
+    b.holdUntil = ex.holdUntil();
+    b.longest = kLongestDump;
+    return ex.ended(readUntil(*port, QStringLiteral("ND\r"), b, dump), dump);
 }
 
 } // namespace
 
+void NoteYield()
+{
+    lastYield = Clock::now();
+}
+
+bool AwaitInput(MSComm& port, int need, long limit)
+{
+    return awaitStart(port, need, limit, Clock::time_point::max()) == Start::Arrived;
+}
+
+bool LastExchangeFailed()
+{
+    const ConsoleWindow* console = ActiveConsole();
+    return !console || console->link.lastFailed;
+}
+
 QString SendCommand(const QString& command)
 {
-    MSComm* port = beginExchange(command, 1);
-    return port ? withoutLast(readBounded(*port)) : QString();
+    Exchange ex;
+    const Clock::time_point sentAt = Clock::now();
+    MSComm* port = beginExchange(ex, command, 1);
+    if (!port)
+        return QString();
+    LinkState& link = ex.console().link;
+    QString reply;
+    Bounds b;
+    b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
+    b.holdUntil = ex.holdUntil();
+    b.expected = likelyReplyLength(link, command);
+    const End end = readUntil(*port, kCR, b, reply);
+    if (end == End::Complete) {
+        noteReplyLength(link, command, int(reply.size()));
+        // Each extra line of the command (a text that already ends in a
+        // carriage return sends two) may bring a reply of its own.
+        link.owedLines = int(command.count(QLatin1Char('\r')));
+        if (link.owedLines > 0) {
+            const Clock::time_point now = Clock::now();
+            link.owedUntil = now + std::max<Clock::duration>(kOwedWait, 2 * (now - sentAt));
+        }
+    }
+    return ex.ended(end, reply);
 }
 
 QString ProbeCommand(MSComm& port, const QString& command)
@@ -175,12 +368,21 @@ QString ProbeCommand(MSComm& port, const QString& command)
         return QString();
     port.setInBufferCount(0);
     port.Output(command + kCR);
-    if (!AwaitInput(port, 1, kReplyPolls)) {
+    if (awaitStart(port, 1, kReplyPolls, Clock::time_point::max()) != Start::Arrived) {
         port.setPortOpen(false);
         return QString();
     }
-    const QString reply = readUntil(port, kCR);
-    return reply.isEmpty() ? reply : withoutLast(reply);
+    QString reply;
+    switch (readUntil(port, kCR, Bounds{}, reply)) {
+    case End::Complete:
+        return withoutLast(reply);
+    case End::LineDown:
+        port.setPortOpen(false);
+        break;
+    case End::Failed:
+        break;
+    }
+    return QString();
 }
 
 QString ReadSearchSkipList()
@@ -195,14 +397,30 @@ QString ReadIdLockoutList()
 
 QString ReadPendingReply()
 {
-    ConsoleWindow* console = ActiveConsole();
-    if (!console || console->timeoutMessageOpen)
+    Exchange ex;
+    MSComm* port = ex.port();
+    if (!port)
         return QString();
-    MSComm& port = console->MSComm1;
-    if (!port.PortOpen() || !AwaitInput(port, 1, kPendingPolls))
-        return QString();
-    const QString line = readUntil(port, kCR);
-    return line.isEmpty() ? line : withoutLast(line);
+    if (!port->PortOpen())
+        return ex.failed();
+    settleOwedReplies(*port, ex.console().link);
+    switch (awaitStart(*port, 1, kPendingPolls, ex.holdUntil())) {
+    case Start::Arrived:
+        break;
+    case Start::NoReply:
+        // Nothing pending is no failure: the scanner owes no line.
+        return ex.succeeded(QString());
+    case Start::Held:
+    case Start::LineDown:
+        // A line that went away is reported by the next command.
+        return ex.failed();
+    }
+    QString line;
+    Bounds b;
+    b.holdUntil = ex.holdUntil();
+    if (readUntil(*port, kCR, b, line) != End::Complete)
+        return ex.failed();
+    return ex.succeeded(withoutLast(line));
 }
 
 } // namespace Module1

@@ -1,8 +1,8 @@
 #include "identity.h"
 
 #include "consolewindow.h"
+#include "identityreply.h"
 #include "module1.h"
-#include "textrules.h"
 
 namespace Module1 {
 namespace {
@@ -15,25 +15,25 @@ void setBc895Identity()
     FirmwareVersion = QStringLiteral("N/A");
 }
 
-// The firmware digits divided by 100; kept as it was when they are no number.
-void setFirmware(const QString& reply)
+// The firmware is kept as it was when the reply holds no number there.
+void setBc245Identity(const IdentityReply::Fields& f)
 {
-    if (const std::optional<double> v = ToNumber(Mid(reply, 24, 3)))
-        FirmwareVersion = ShortestDecimal(*v / 100);
+    ModelName = f.modelName;
+    Model = QStringLiteral("BC245");
+    SerialNumber = f.serialNumber;
+    if (f.firmwareVersion)
+        FirmwareVersion = *f.firmwareVersion;
 }
 
 } // namespace
 
 QString DetectModel(const QString& reply)
 {
-    if (reply == QLatin1String("ERR")) {
+    // A silent BC245XLT must still be found: anything but "ERR" is one.
+    if (reply == QLatin1String("ERR"))
         setBc895Identity();
-        return Model;
-    }
-    ModelName = Mid(reply, 3, 8);
-    Model = QStringLiteral("BC245");
-    SerialNumber = Mid(reply, 12, 10);
-    setFirmware(reply);
+    else
+        setBc245Identity(IdentityReply::AtStartup(reply));
     return Model;
 }
 
@@ -44,10 +44,7 @@ bool ModelCheck(ConsoleWindow* console, const QString& reply)
             SwapConsoles(console);
             return false;
         }
-        ModelName = Mid(reply, 3, 9);
-        Model = QStringLiteral("BC245");
-        SerialNumber = Mid(reply, 13, 10);
-        setFirmware(reply);
+        setBc245Identity(IdentityReply::OnTick(reply));
         SwitchingScanners = false;
         return true;
     }
@@ -56,6 +53,11 @@ bool ModelCheck(ConsoleWindow* console, const QString& reply)
         SwitchingScanners = false;
         return true;
     }
+    // Only a whole identity of the other model hands over. Garbage, a flood
+    // line or the tail of a cut-off reply is passed over like a failing
+    // statement: nothing changes and the tick goes on.
+    if (!IdentityReply::IsBc245Identity(reply))
+        return true;
     SwapConsoles(console);
     return false;
 }

@@ -15,6 +15,8 @@ QString DetectModel(const QString& reply);
 // The "SI" check of a polling tick, after its exchange: when the reply keeps
 // the console, the identity is refreshed, SwitchingScanners cleared and true
 // returned; otherwise the consoles have been swapped and the tick must end.
+// The BC895XLT console hands over only on a whole BC245XLT identity; any
+// other reply it does not know changes nothing (true).
 bool ModelCheck(ConsoleWindow* console, const QString& reply);
 
 } // namespace Module1

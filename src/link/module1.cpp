@@ -41,6 +41,7 @@ namespace {
 bool transferRunning = false;
 QPointer<ConsoleWindow> form4;
 QPointer<ConsoleWindow> form2;
+QPointer<ConsoleWindow> tickInProgress;
 bool ending = false;
 
 QHash<QString, ConsoleFactory>& factories()
@@ -76,6 +77,7 @@ void ResetState()
     SearchLower = 0;
     SearchUpper = 0;
     SearchName.clear();
+    tickInProgress = nullptr;
     ending = false;
     transferRunning = false;
 }
@@ -132,7 +134,21 @@ ConsoleWindow* ShowConsole(const QString& model)
 
 void DoEvents()
 {
+    const QPointer<ConsoleWindow> tick = tickInProgress;
+    tickInProgress = nullptr;
     QCoreApplication::processEvents();
+    tickInProgress = tick;
+    NoteYield();
+}
+
+ConsoleWindow* TickInProgress()
+{
+    return tickInProgress.data();
+}
+
+void SetTickInProgress(ConsoleWindow* console)
+{
+    tickInProgress = console;
 }
 
 void EndProgram()

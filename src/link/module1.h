@@ -78,8 +78,26 @@ QString ReadSearchSkipList();
 QString ReadIdLockoutList();
 QString ReadPendingReply();
 // Polls the port until at least `need` characters wait; false once more
-// than `limit` polls have found fewer (paced: 72,500 polls take about a second).
+// than `limit` polls have found fewer (paced: 72,500 polls take about a
+// second), or at once when the device went away.
 bool AwaitInput(MSComm& port, int need, long limit);
+
+// True when the most recent exchange on the active console got no complete
+// reply: the scanner did not answer, the device went away, the reply stopped
+// arriving, ran far past any reply's length or did not end in time, the port
+// was closed, or the exchange was not made because an earlier exchange of
+// the running tick had failed. Loops that send command after command ask it
+// to stop early; callers that go on simply get empty replies.
+//
+// Within a polling tick's own steps, the first failed exchange makes every
+// later exchange of that tick return the empty text at once, so the tick
+// runs to its end without waiting and window events run again; and the
+// tick's exchanges fail once it has held window events off for 1.5 s.
+// (Procedures that run during a tick's yields, such as a key press or a
+// transfer, are not part of it.) Every exchange ends: a reply that has begun
+// fails when no character comes for about 150 ms or when a line runs past
+// 256 characters. ReadPendingReply finding nothing pending is no failure.
+bool LastExchangeFailed();
 
 // --- talkgroup bit strings ---------------------------------------------------
 QString ToBinaryString(int& value);
@@ -93,8 +111,15 @@ int BitsToValue(const QString& bits);
 void SwapConsoles(ConsoleWindow* oldConsole);
 
 // --- window events ---------------------------------------------------------------
-// Lets pending window events run once.
+// Lets pending window events run once. What runs meanwhile is not part of
+// the tick that yields.
 void DoEvents();
+// The console whose polling tick's own steps are running now (not the
+// procedures that run during the tick's yields), or null.
+ConsoleWindow* TickInProgress();
+void SetTickInProgress(ConsoleWindow* console);
+// Notes that window events have just run (a yield, or a tick's start).
+void NoteYield();
 // Ends the program with all its windows.
 void EndProgram();
 bool ProgramEnding();

@@ -3,17 +3,30 @@
 #include "settings.h"
 
 #include <QThread>
+#include <climits>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
-#include <unistd.h>
 #include <time.h>
+#include <unistd.h>
 #endif
 
 MSComm::MSComm(QObject* parent) : QObject(parent)
 {
+    // A failed read while window events run may be a device that went away;
+    // it is looked at once the event loop is back, never under the library's
+    // own notification.
+    connect(&serial_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e != QSerialPort::ReadError && e != QSerialPort::ResourceError)
+            return;
+        if (checkQueued_)
+            return;
+        checkQueued_ = true;
+        QMetaObject::invokeMethod(this, &MSComm::checkLine, Qt::QueuedConnection);
+    });
 }
 
 MSComm::~MSComm()
@@ -85,6 +98,7 @@ bool MSComm::setSettings(const QString& s)
 
     settings_ = s;
     baud_ = baud;
+    bitsPerCharacter_ = 1 + bits + (parity == QSerialPort::NoParity ? 0 : 1) + (stop == QSerialPort::OneStop ? 1 : 2);
     parity_ = parity;
     dataBits_ = static_cast<QSerialPort::DataBits>(bits);
     stopBits_ = stop;
@@ -103,103 +117,174 @@ bool MSComm::applySettings()
     return true;
 }
 
+
+std::chrono::nanoseconds MSComm::characterTime() const
+{
+    return std::chrono::nanoseconds(1000000000LL * bitsPerCharacter_ / qMax(baud_, 1));
+}
+
 bool MSComm::setPortOpen(bool open)
 {
     if (!open) {
         if (serial_.isOpen())
             serial_.close();
+        open_ = false;
         lineDown_ = false;
-        drained_ = false;
-        inbuf_.clear();
+        discardInput();
         return true;
     }
-    if (serial_.isOpen())
+    if (open_)
         return fail(QStringLiteral("Port already open"));
-    serial_.setPortName(deviceFor(port_));
-    if (!serial_.open(QIODevice::ReadWrite))
-        return fail(QStringLiteral("%1: %2").arg(serial_.portName(), serial_.errorString()));
+    device_ = deviceFor(port_);
+    serial_.setPortName(device_);
+    permissionDenied_ = false;
+    openFailure_.clear();
+    if (!serial_.open(QIODevice::ReadWrite)) {
+        permissionDenied_ = serial_.error() == QSerialPort::PermissionError;
+        openFailure_ = serial_.errorString();
+        serial_.clearError();
+        return fail(QStringLiteral("%1: %2").arg(device_, openFailure_));
+    }
+    open_ = true;
     lineDown_ = false;
-    drained_ = false;
-    inbuf_.clear();
+    discardInput();
     // A line that cannot take the rate still opens, as the component does.
     applySettings();
     serial_.clearError();
     return true;
 }
 
-void MSComm::ingest()
+void MSComm::discardInput()
 {
+    inbuf_.clear();
+    inpos_ = 0;
+    drained_ = false;
+}
+
+// The device is gone: what it still held is kept for reading, then it is let
+// go, so that no notifier of the serial library fires on it any more.
+void MSComm::lineGoneAway()
+{
+    if (lineDown_)
+        return;
+    lineDown_ = true;
     if (!serial_.isOpen())
         return;
+    if (serial_.bytesAvailable() > 0)
+        inbuf_ += serial_.readAll();
+#ifdef Q_OS_UNIX
+    readDevice(true);
+#endif
+    serial_.close();
+    serial_.clearError();
+}
+
+// The serial library reports a read that found nothing or failed. On a line
+// that hung up it would report it on every turn of the event loop; looked at
+// once the loop is back, a hang-up lets the device go.
+void MSComm::checkLine()
+{
+    checkQueued_ = false;
+    if (!open_ || lineDown_ || !serial_.isOpen())
+        return;
+#ifdef Q_OS_UNIX
+    pollfd pfd{static_cast<int>(serial_.handle()), POLLIN, 0};
+    if (::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        lineGoneAway();
+#else
+    if (serial_.error() == QSerialPort::ResourceError)
+        lineGoneAway();
+#endif
+    if (serial_.isOpen())
+        serial_.clearError();
+}
+
+void MSComm::ingest()
+{
+    if (!serial_.isOpen() || lineDown_)
+        return;
+    // Room at the front once most of the buffer has been read.
+    if (inpos_ > 4096 && inpos_ * 2 > inbuf_.size()) {
+        inbuf_.remove(0, inpos_);
+        inpos_ = 0;
+    }
     // What the component took in while window events ran.
     if (serial_.bytesAvailable() > 0)
         inbuf_ += serial_.readAll();
-    if (lineDown_)
-        return;
 #ifdef Q_OS_UNIX
     // Then straight from the line: one read when input may be waiting. After
     // a short read the line is drained until the wait says otherwise, which
     // saves a read that would find nothing.
     if (drained_)
         return;
+    drained_ = true;
+    if (!readDevice(false))
+        lineGoneAway();
+#else
+    serial_.waitForReadyRead(0);
+    if (serial_.error() == QSerialPort::ResourceError) {
+        lineGoneAway();
+        return;
+    }
+    serial_.clearError();
+    inbuf_ += serial_.readAll();
+#endif
+}
+
+#ifdef Q_OS_UNIX
+bool MSComm::readDevice(bool toTheEnd)
+{
     const int fd = static_cast<int>(serial_.handle());
     char chunk[4096];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n > 0) {
             inbuf_.append(chunk, n);
-            if (n < static_cast<ssize_t>(sizeof chunk)) {
-                drained_ = true;
-                return;
-            }
+            if (!toTheEnd && n < static_cast<ssize_t>(sizeof chunk))
+                return true;
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         // Nothing waiting reads as 0 (raw line) or EAGAIN (non-blocking);
         // any other failure means the device went away.
-        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            lineDown_ = true;
-        drained_ = true;
-        return;
+        return n == 0 || errno == EAGAIN || errno == EWOULDBLOCK;
     }
-#else
-    serial_.waitForReadyRead(0);
-    if (serial_.error() == QSerialPort::ResourceError)
-        lineDown_ = true;
-    serial_.clearError();
-    inbuf_ += serial_.readAll();
-#endif
 }
+#endif
 
 int MSComm::InBufferCount()
 {
-    if (!serial_.isOpen()) {
+    if (!open_) {
         fail(QStringLiteral("Operation valid only when the port is open"));
         return 0;
     }
     ingest();
-    return static_cast<int>(qMin<qsizetype>(inbuf_.size(), INT_MAX));
+    return static_cast<int>(qMin<qsizetype>(waiting(), INT_MAX));
 }
 
 bool MSComm::setInBufferCount(int n)
 {
-    if (!serial_.isOpen())
+    if (!open_)
         return fail(QStringLiteral("Operation valid only when the port is open"));
     if (n != 0)
         return fail(QStringLiteral("Invalid property value"));
-    serial_.clear(QSerialPort::Input);
-    // Whatever the component or this layer had already taken in goes too.
-    serial_.readAll();
-    inbuf_.clear();
-    drained_ = false;
+    if (serial_.isOpen()) {
+        serial_.clear(QSerialPort::Input);
+        // Whatever the component had already taken in goes too.
+        if (serial_.bytesAvailable() > 0)
+            serial_.readAll();
+    }
+    discardInput();
     return true;
 }
 
 bool MSComm::Output(const QString& text)
 {
-    if (!serial_.isOpen())
+    if (!open_)
         return fail(QStringLiteral("Operation valid only when the port is open"));
+    if (lineDown_)
+        return fail(QStringLiteral("The device is no longer there"));
     const QByteArray bytes = text.toLatin1();
 #ifdef Q_OS_UNIX
     // Straight to the line, so the command is out before the wait for its
@@ -214,8 +299,15 @@ bool MSComm::Output(const QString& text)
             pollfd pfd{fd, POLLOUT, 0};
             if (::poll(&pfd, 1, 2000) <= 0)
                 return fail(QStringLiteral("Write timeout"));
+            if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+                lineGoneAway();
+                return fail(QStringLiteral("The device is no longer there"));
+            }
         } else {
-            return fail(QString::fromLocal8Bit(strerror(errno)));
+            const QString why = QString::fromLocal8Bit(strerror(errno));
+            if (errno == EIO || errno == ENXIO || errno == ENODEV || errno == EPIPE || errno == EBADF)
+                lineGoneAway();
+            return fail(why);
         }
     }
 #else
@@ -223,6 +315,8 @@ bool MSComm::Output(const QString& text)
         return fail(serial_.errorString());
     while (serial_.bytesToWrite() > 0) {
         if (!serial_.waitForBytesWritten(2000)) {
+            if (serial_.error() == QSerialPort::ResourceError)
+                lineGoneAway();
             serial_.clearError();
             return fail(QStringLiteral("Write timeout"));
         }
@@ -233,32 +327,45 @@ bool MSComm::Output(const QString& text)
 
 QString MSComm::Input()
 {
-    if (!serial_.isOpen()) {
+    if (!open_) {
         fail(QStringLiteral("Operation valid only when the port is open"));
         return QString();
     }
-    if (inbuf_.isEmpty())
+    if (waiting() == 0)
         ingest();
-    if (inbuf_.isEmpty())
+    if (waiting() == 0)
         return QString();
-    const QChar c = QChar::fromLatin1(inbuf_.at(0));
-    inbuf_.remove(0, 1);
-    return QString(c);
+    return QString(QChar::fromLatin1(inbuf_.at(inpos_++)));
+}
+
+QString MSComm::InputLine(qsizetype max)
+{
+    if (!open_) {
+        fail(QStringLiteral("Operation valid only when the port is open"));
+        return QString();
+    }
+    if (waiting() == 0)
+        ingest();
+    const qsizetype span = qMin(waiting(), max);
+    if (span <= 0)
+        return QString();
+    const char* from = inbuf_.constData() + inpos_;
+    const void* cr = std::memchr(from, '\r', static_cast<size_t>(span));
+    const qsizetype n = cr ? static_cast<const char*>(cr) - from + 1 : span;
+    inpos_ += n;
+    return QString::fromLatin1(from, n);
 }
 
 void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
 {
     // Waits for the line itself: what is already taken in is the caller's to count.
-    if (maxWait.count() <= 0)
+    if (maxWait.count() <= 0 || lineDown_)
         return;
 #ifdef Q_OS_UNIX
-    const auto sleepAll = [&] {
+    if (!serial_.isOpen()) {
         timespec ts{static_cast<time_t>(maxWait.count() / 1000000000),
                     static_cast<long>(maxWait.count() % 1000000000)};
         while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
-    };
-    if (!serial_.isOpen() || lineDown_) {
-        sleepAll();
         return;
     }
     pollfd pfd{static_cast<int>(serial_.handle()), POLLIN, 0};
@@ -268,19 +375,29 @@ void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
     if (r <= 0)
         return;
     drained_ = false;
-    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        ingest();
-        if (inbuf_.isEmpty()) {
-            lineDown_ = true;
-            sleepAll();
-        }
-    }
+    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL))
+        lineGoneAway();
 #else
-    if (!serial_.isOpen() || lineDown_) {
+    if (!serial_.isOpen()) {
         QThread::usleep(static_cast<unsigned long>(maxWait.count() / 1000));
         return;
     }
     serial_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, maxWait.count() / 1000000)));
+    if (serial_.error() == QSerialPort::ResourceError)
+        lineGoneAway();
     serial_.clearError();
 #endif
+}
+
+void MSComm::pause(std::chrono::nanoseconds time)
+{
+    if (time.count() > 0) {
+#ifdef Q_OS_UNIX
+        timespec ts{static_cast<time_t>(time.count() / 1000000000), static_cast<long>(time.count() % 1000000000)};
+        while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
+#else
+        QThread::usleep(static_cast<unsigned long>(time.count() / 1000));
+#endif
+    }
+    drained_ = false;
 }

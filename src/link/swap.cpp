@@ -21,7 +21,7 @@ void SwapConsoles(ConsoleWindow* oldConsole)
     notice->Show();
     DoEvents();
 
-    oldConsole->Unload();
+    oldConsole->UnloadForSwap();
     ShowConsole(Model);
     notice->Unload();
 }

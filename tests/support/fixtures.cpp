@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
+#include <sys/resource.h>
 
 namespace testing {
 
@@ -89,6 +90,16 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com)
     return s;
 }
 
+std::unique_ptr<sim::ScannerSim> startLinkedSim(sim::Model model, const QString& link, int com)
+{
+    auto s = std::make_unique<sim::ScannerSim>(model);
+    s->setLinkPath(link.toStdString());
+    if (!s->start())
+        return nullptr;
+    qputenv(QStringLiteral("KELMORA_COM%1").arg(com).toLatin1().constData(), link.toLocal8Bit());
+    return s;
+}
+
 void clearSettings()
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelmora"), QStringLiteral("Kelmora"));
@@ -122,6 +133,20 @@ void resetProgram()
     clearSettings();
     for (int n = 1; n <= 4; ++n)
         qunsetenv(QStringLiteral("KELMORA_COM%1").arg(n).toLatin1().constData());
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double cpuWhileIdle(int ms)
+{
+    const double cpu0 = cpuSeconds();
+    QTest::qWait(ms);
+    return cpuSeconds() - cpu0;
 }
 
 const QString kNotResponding = QStringLiteral(

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class Form6;
@@ -54,6 +55,9 @@ void setSearchListPresent(bool present);
 
 // A simulated scanner reachable as COM n (through KELMORA_COMn).
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com = 1);
+// The same, reached through a link at `link` that keeps naming the line
+// after a hang-up, as a USB adapter plugged in again comes back under its name.
+std::unique_ptr<sim::ScannerSim> startLinkedSim(sim::Model model, const QString& link, int com = 1);
 
 // Settings, shared state and windows back to a fresh start.
 void resetProgram();
@@ -74,6 +78,27 @@ Form* openConsole(const QString& model, bool stopTimer = true)
 
 // The swap notice while it is shown, or null.
 Form6* visibleNotice();
+
+// A console with nothing but its port and timer, to carry exchanges: its
+// tick counts itself and runs `onTick`.
+class BareConsole : public ConsoleWindow {
+public:
+    explicit BareConsole(const QString& model = QStringLiteral("BC895")) : ConsoleWindow(model) {}
+    void Form_Load() override {}
+    void Scantimer_Timer() override
+    {
+        ++ticks;
+        if (onTick)
+            onTick();
+    }
+    int ticks = 0;
+    std::function<void()> onTick;
+};
+
+// Processor time of the whole test program so far, in seconds.
+double cpuSeconds();
+// Processor time spent while window events run for `ms`.
+double cpuWhileIdle(int ms);
 
 // The exchange's message for a scanner that does not answer.
 extern const QString kNotResponding;

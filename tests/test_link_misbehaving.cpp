@@ -1,0 +1,396 @@
+// The serial layer and the exchange against a scanner that misbehaves: a
+// line that hangs up, replies that stop half way, never end or crawl, an
+// endless stream, and a scanner that answers bare carriage returns.
+#include "support/fixtures.h"
+#include "support/testmain.h"
+
+#include "link/consolewindow.h"
+#include "link/module1.h"
+#include "link/serialport.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+#include <time.h>
+
+using namespace testing;
+
+namespace {
+
+// Processor time of the calling thread (the simulator has its own).
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+} // namespace
+
+class TestLinkMisbehaving : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void hangUpDuringExchange();
+    void hangUpWhileIdle();
+    void standaloneHangupAndReconnect();
+
+    void stoppedRepliesFail_data();
+    void stoppedRepliesFail();
+    void failedExchangeEndsTheTick();
+    void slowLineCannotHoldTheTick();
+    void failureOutsideTickStopsNothing();
+    void procedureDuringYieldIsNoPartOfTheTick();
+
+    void endlessLineCostsLittle();
+
+    void bareCarriageReturnSwitch();
+    void extraRepliesKeptInStep_data();
+    void extraRepliesKeptInStep();
+
+private:
+    BareConsole* openConsole(const QString& model = QStringLiteral("BC895"));
+    std::unique_ptr<sim::ScannerSim> sim_;
+    std::unique_ptr<PromptRecorder> prompts_;
+    QTemporaryDir dir_;
+};
+
+void TestLinkMisbehaving::init()
+{
+    resetProgram();
+    sim_ = startLinkedSim(sim::Model::BC895, dir_.filePath(QStringLiteral("scanner")));
+    QVERIFY(sim_);
+    prompts_ = std::make_unique<PromptRecorder>();
+}
+
+void TestLinkMisbehaving::cleanup()
+{
+    prompts_.reset();
+    resetProgram();
+    sim_.reset();
+}
+
+BareConsole* TestLinkMisbehaving::openConsole(const QString& model)
+{
+    Module1::Model = model;
+    auto* c = new BareConsole(model);
+    c->MSComm1.setPortOpen(true);
+    return c;
+}
+
+void TestLinkMisbehaving::hangUpDuringExchange()
+{
+    BareConsole* c = openConsole();
+    c->Scantimer.start();
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    sim_->hangUp();
+    double cpuDuringMessage = -1;
+    prompts_->onRequest = [&](const Prompt::Request&) {
+        // The message waits for the user while window events run.
+        cpuDuringMessage = cpuWhileIdle(1000);
+    };
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY(Module1::LastExchangeFailed());
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QVERIFY2(cpuDuringMessage < 0.3, qPrintable(QString("%1 s of CPU while the message waited").arg(cpuDuringMessage)));
+    QVERIFY(!c->MSComm1.PortOpen());
+    QVERIFY(!c->Scantimer.isActive());
+    const double after = cpuWhileIdle(500);
+    QVERIFY2(after < 0.2, qPrintable(QString("%1 s of CPU after the message").arg(after)));
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QCOMPARE(prompts_->requests.size(), 1);
+
+    // The device comes back under its name: reopening finds it.
+    QVERIFY(sim_->plugIn());
+    QVERIFY(c->MSComm1.setPortOpen(true));
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    QVERIFY(!Module1::LastExchangeFailed());
+}
+
+void TestLinkMisbehaving::hangUpWhileIdle()
+{
+    BareConsole* c = openConsole();
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    sim_->hangUp();
+    // Nothing exchanges while window events run (a dialog is open, say).
+    const double idle = cpuWhileIdle(1000);
+    QVERIFY2(idle < 0.3, qPrintable(QString("%1 s of CPU on a hung-up line").arg(idle)));
+    QVERIFY(c->MSComm1.PortOpen());   // the program has not closed it yet
+    // The next exchange reports it like a silent scanner, without waiting for one.
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY(t.elapsed() < 500);
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QVERIFY(!c->MSComm1.PortOpen());
+}
+
+void TestLinkMisbehaving::standaloneHangupAndReconnect()
+{
+    sim_.reset();
+    const QString link = dir_.filePath(QStringLiteral("standalone"));
+    QProcess simulator;
+    simulator.start(QStringLiteral(KELMORA_SIM_PATH), {"--model", "bc895", "--link", link});
+    QVERIFY(simulator.waitForStarted(5000));
+    QVERIFY(simulator.waitForReadyRead(5000));
+    QCOMPARE(QString::fromLocal8Bit(simulator.readLine().trimmed()), link);
+    qputenv("KELMORA_COM1", link.toLocal8Bit());
+
+    BareConsole* c = openConsole();
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    simulator.write("hangup\n");
+    QVERIFY(simulator.waitForBytesWritten(2000));
+    QTRY_VERIFY_WITH_TIMEOUT(c->MSComm1.LineDown(), 5000);
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+
+    QVERIFY(c->MSComm1.setPortOpen(true));   // reconnect by the same name
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+
+    c->MSComm1.setPortOpen(false);
+    simulator.write("quit\n");
+    simulator.closeWriteChannel();
+    QVERIFY(simulator.waitForFinished(5000));
+}
+
+void TestLinkMisbehaving::stoppedRepliesFail_data()
+{
+    QTest::addColumn<QByteArray>("garbage");   // what the scanner sends instead of its reply
+    QTest::addColumn<bool>("noCR");
+    QTest::addColumn<int>("splitGap");
+    QTest::newRow("garbage without a line end") << QByteArray("\x01\x7f zz", 5) << false << -1;
+    QTest::newRow("reply without its carriage return") << QByteArray() << true << -1;
+    QTest::newRow("reply stops half way") << QByteArray() << false << 600;
+    QTest::newRow("line far longer than any reply") << QByteArray(400, 'Z') + '\r' << false << -1;
+}
+
+void TestLinkMisbehaving::stoppedRepliesFail()
+{
+    QFETCH(QByteArray, garbage);
+    QFETCH(bool, noCR);
+    QFETCH(int, splitGap);
+    BareConsole* c = openConsole();
+    c->Scantimer.start();
+    sim::Faults f;
+    f.garbage = garbage.toStdString();
+    f.noCarriageReturn = noCR;
+    f.splitGapMs = splitGap;
+    sim_->setFaults(f);
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QVERIFY2(t.elapsed() < 1500, qPrintable(QString("%1 ms").arg(t.elapsed())));
+    QVERIFY(Module1::LastExchangeFailed());
+    // No message: the scanner did answer; the next exchange tries again.
+    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY(c->MSComm1.PortOpen());
+    QVERIFY(c->Scantimer.isActive());
+    sim_->clearFaults();
+    QTest::qWait(splitGap > 0 ? splitGap + 200 : 0);   // the rest of the cut reply, cleared by the next command
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    QVERIFY(!Module1::LastExchangeFailed());
+}
+
+void TestLinkMisbehaving::failedExchangeEndsTheTick()
+{
+    BareConsole* c = openConsole();
+    QStringList replies;
+    bool cutReplies = true;
+    c->onTick = [&] {
+        replies << Module1::SendCommand("SI");
+        if (cutReplies) {
+            sim::Faults f;
+            f.noCarriageReturn = true;   // from here on, replies stop before their end
+            sim_->setFaults(f);
+        }
+        for (const char* cmd : {"MU", "SG", "MD", "LO"})
+            replies << Module1::SendCommand(cmd);
+        replies << (Module1::LastExchangeFailed() ? "failed" : "ok");
+    };
+    c->runTick();
+    QCOMPARE(replies, (QStringList{"ERR", "", "", "", "", "failed"}));
+    // The tick went no further than its first failed exchange.
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"SI", "MU"}));
+    QVERIFY(prompts_->requests.isEmpty());
+
+    // The next tick starts afresh.
+    sim_->clearFaults();
+    sim_->clearCommands();
+    cutReplies = false;
+    replies.clear();
+    c->runTick();
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"SI", "MU", "SG", "MD", "LO"}));
+    QCOMPARE(replies.last(), QString("ok"));
+}
+
+void TestLinkMisbehaving::slowLineCannotHoldTheTick()
+{
+    BareConsole* c = openConsole();
+    sim::Faults f;
+    f.baud = 200;   // one character every 50 ms
+    sim_->setFaults(f);
+    QStringList replies;
+    c->onTick = [&] {
+        for (int i = 0; i < 12; ++i)
+            replies << Module1::SendCommand("MD");
+    };
+    QElapsedTimer t;
+    t.start();
+    c->runTick();
+    // Each reply comes whole, but the tick gives way after about 1.5 s
+    // instead of holding window events off for the 5 s its commands take.
+    QVERIFY2(t.elapsed() < 3500, qPrintable(QString("%1 ms").arg(t.elapsed())));
+    QCOMPARE(replies.size(), 12);
+    QCOMPARE(replies.first(), QString("MD00"));
+    QCOMPARE(replies.last(), QString());
+    QVERIFY(replies.count("MD00") >= 2);
+    QVERIFY(Module1::LastExchangeFailed());
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestLinkMisbehaving::failureOutsideTickStopsNothing()
+{
+    openConsole();
+    sim::Faults f;
+    f.noCarriageReturn = true;
+    sim_->setFaults(f);
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    sim_->clearFaults();
+    // A procedure outside a tick (a transfer, say) goes on with its next command.
+    QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"MD", "SI"}));
+}
+
+void TestLinkMisbehaving::procedureDuringYieldIsNoPartOfTheTick()
+{
+    BareConsole* c = openConsole();
+    QStringList replies;
+    c->onTick = [&] {
+        // A key pressed while the tick yields: its own exchanges, one failing.
+        QMetaObject::invokeMethod(c, [&] {
+            sim::Faults f;
+            f.noCarriageReturn = true;
+            sim_->setFaults(f);
+            replies << Module1::SendCommand("MD");
+            sim_->clearFaults();
+            QTest::qSleep(200);   // the rest of the cut reply arrives and is cleared
+            replies << Module1::SendCommand("SI");
+        }, Qt::QueuedConnection);
+        Module1::DoEvents();
+        replies << Module1::SendCommand("LO");   // the tick's own step goes on
+    };
+    c->runTick();
+    QCOMPARE(replies, (QStringList{"", "ERR", "LOF"}));
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"MD", "SI", "LO"}));
+}
+
+void TestLinkMisbehaving::endlessLineCostsLittle()
+{
+    BareConsole* c = openConsole();
+    MSComm& port = c->MSComm1;
+    // A line without end, trickling in about as fast as a fast line carries.
+    std::atomic<bool> stop{false};
+    std::thread feeder([&] {
+        const std::string chunk(64, 'Z');
+        while (!stop) {
+            sim_->sendRaw(chunk);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    sim::Faults f;
+    f.silentFrom = 1;
+    sim_->setFaults(f);
+    QTest::qSleep(50);
+    QElapsedTimer t;
+    t.start();
+    const double cpu0 = threadCpuSeconds();
+    QCOMPARE(Module1::SendCommand("MD"), QString());
+    QCOMPARE(Module1::ReadPendingReply(), QString());
+    const double cpu = threadCpuSeconds() - cpu0;
+    const qint64 wall = t.elapsed();
+    stop = true;
+    feeder.join();
+    QVERIFY2(cpu < 0.05 && wall < 1000, qPrintable(QString("%1 s of CPU in %2 ms").arg(cpu).arg(wall)));
+    QVERIFY(prompts_->requests.isEmpty());
+
+    // A flood taken in while window events ran is read at a cost per
+    // character that does not grow with what waits behind it.
+    port.setInBufferCount(0);
+    const int total = 1024 * 1024;
+    std::thread flood([&] {
+        const std::string chunk(4096, 'Z');
+        for (int sent = 0; sent < total; sent += int(chunk.size()))
+            sim_->sendRaw(chunk);
+    });
+    QTest::qWait(300);
+    flood.join();
+    QTest::qWait(200);
+    const double cpu1 = threadCpuSeconds();
+    qsizetype got = 0;
+    while (port.InBufferCount() > 0)
+        got += port.InputLine(4096).size() + port.Input().size();
+    const double bulk = threadCpuSeconds() - cpu1;
+    QVERIFY(got > total / 2);
+    QVERIFY2(bulk < 0.5, qPrintable(QString("%1 s of CPU for %2 characters").arg(bulk).arg(got)));
+}
+
+void TestLinkMisbehaving::bareCarriageReturnSwitch()
+{
+    openConsole();
+    // Off: a bare carriage return is ignored, as the scanners do.
+    QCOMPARE(Module1::SendCommand("KEY00\r"), QString("OK"));
+    QTest::qWait(100);
+    QCOMPARE(Module1::ReadPendingReply(), QString());
+    // On: it is answered, and still not recorded as a command.
+    sim::Faults f;
+    f.bareCrReply = "ERR";
+    sim_->setFaults(f);
+    sim_->clearCommands();
+    MSComm& port = Module1::ActiveConsole()->MSComm1;
+    port.setInBufferCount(0);
+    port.Output("\r");
+    QVERIFY(Module1::AwaitInput(port, 4, 72500));
+    QCOMPARE(port.InputLine(10), QString("ERR\r"));
+    QVERIFY(sim_->commands().empty());
+    QCOMPARE(toQt(sim_->lines()), QStringList{""});
+}
+
+void TestLinkMisbehaving::extraRepliesKeptInStep_data()
+{
+    QTest::addColumn<QString>("bareCrReply");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("bare carriage returns ignored") << "" << 0;
+    QTest::newRow("answered at once") << "ERR" << 0;
+    QTest::newRow("answered late") << "ERR" << 60;
+}
+
+void TestLinkMisbehaving::extraRepliesKeptInStep()
+{
+    QFETCH(QString, bareCrReply);
+    QFETCH(int, delay);
+    sim_->setModel(sim::Model::BC245);
+    openConsole(QStringLiteral("BC245"));
+    sim::Faults f;
+    f.bareCrReply = bareCrReply.toStdString();
+    f.delayMs = delay;
+    sim_->setFaults(f);
+    // A panel key (its command ends in a carriage return of its own), then
+    // the next commands at once: each gets its own reply.
+    QVERIFY(!Module1::SendCommand("KEY01\r").isEmpty());
+    QCOMPARE(Module1::SendCommand("SI"), QString("SI BC245XLT,0123456789,105"));
+    QCOMPARE(Module1::SendCommand("LL"), QString("LL01440000"));
+    QVERIFY(Module1::SendCommand("KEY03\r") != "ERR");
+    QCOMPARE(Module1::ReadPendingReply(), QString());   // no stray line is taken for an unasked one
+    QCOMPARE(Module1::SendCommand("AT"), QString("ATF"));
+    QCOMPARE(toQt(sim_->lines()), (QStringList{"KEY01", "", "SI", "LL", "KEY03", "", "AT"}));
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+KELMORA_TEST_MAIN(TestLinkMisbehaving)
+#include "test_link_misbehaving.moc"

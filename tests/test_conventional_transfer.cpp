@@ -59,6 +59,7 @@ private slots:
     void roundTrip();
     void stopsAtTimeout_data();
     void stopsAtTimeout();
+    void downloadStopsAtACutReply();
     void closedDuringRun_data();
     void closedDuringRun();
     void oneTransferAtATime();
@@ -399,6 +400,26 @@ void TestConventionalTransfer::stopsAtTimeout()
         for (int r = 5; r <= 60; ++r)
             QCOMPARE(gridRow(grid, r), kMarker);
     }
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::downloadStopsAtACutReply()
+{
+    // A reply that runs on past any line the scanner sends is trouble on the
+    // line, as a timeout is: the run stops there, the port stays open, and
+    // the rest of the grid stays as it was.
+    open(sim::Model::BC245, QStringLiteral("memory_mixed.txt"));
+    MSFlexGrid& grid = *f_.console->MSFlexGrid1;
+    for (int r = 1; r <= 60; ++r)
+        setGridRow(grid, r, kMarker);
+    f_.sim->setReply("PM005", std::string(300, 'x'));
+    QPointer<TransferFrame> d = download();
+    run(d, {0, 1});
+    QCOMPARE(sent().last(), QStringLiteral("PM005"));
+    QCOMPARE(int(f_.sim->commands().size()), 5);
+    QVERIFY(f_.console->MSComm1.PortOpen());
+    for (int r = 5; r <= 60; ++r)
+        QCOMPARE(gridRow(grid, r), kMarker);
     checkEnded(d);
 }
 

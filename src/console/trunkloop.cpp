@@ -9,7 +9,8 @@ namespace TrunkLoop {
 
 bool MayGoOn(const ConsoleWindow* console)
 {
-    return !console->isUnloaded() && console->MSComm1.PortOpen() && Module1::ActiveConsole() == console;
+    return !console->isUnloaded() && console->MSComm1.PortOpen() && Module1::ActiveConsole() == console
+        && !Module1::LastExchangeFailed();
 }
 
 bool Yield(ConsoleWindow* console)

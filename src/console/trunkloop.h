@@ -9,7 +9,8 @@ class ConsoleWindow;
 namespace TrunkLoop {
 
 // Whether a loop of `console` may go on: the console is still open, its
-// port is open, and the exchanges still go to it (no swap happened).
+// port is open, the exchanges still go to it (no swap happened), and the
+// last one got its whole reply.
 bool MayGoOn(const ConsoleWindow* console);
 // Lets pending window events run once; false when the loop must end at once
 // without another exchange (the console closed or swapped, or its port

@@ -53,8 +53,10 @@ bool TransferRun::consoleOpen() const
 
 bool TransferRun::linkUp() const
 {
-    // A timed-out exchange closes the port; so does a console that closes.
-    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen();
+    // A timed-out exchange closes the port; so does a console that closes. A
+    // reply that stopped half way or ran on is the same trouble on the line.
+    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen()
+        && !Module1::LastExchangeFailed();
 }
 
 bool TransferRun::ok() const

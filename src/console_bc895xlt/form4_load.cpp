@@ -6,7 +6,7 @@
 #include "flexgrid.h"
 #include "gridlayout.h"
 #include "module1.h"
-#include "searchlist.h"
+#include "savedsearches.h"
 #include "settings.h"
 #include "textrules.h"
 
@@ -16,9 +16,8 @@
 
 void Form4::Form_Load()
 {
-    // 1. Saved searches. Reading the records comes with the saved searches;
-    // until then only a missing file is reported.
-    SearchListPresent();
+    // 1. Saved searches.
+    savedSearches_->FillList();
 
     // 2, 3. A fresh console holds nothing unsaved; the last frequency file
     // becomes the file dialog's name.

@@ -57,6 +57,10 @@ public:
     virtual void Scantimer_Timer() = 0;
     // Saves the grids to the frequency file.
     virtual void mnuSaveConv_Click() {}
+    // The keyboard map: the scanner key of a character typed on the console.
+    // Controls that forward their keys call it; each console's own map
+    // overrides it (until then typed keys are not mapped).
+    virtual void SSTab1_KeyPress(int& keyAscii) { (void)keyAscii; }
 
 protected:
     // Devices to close with the window besides the port.

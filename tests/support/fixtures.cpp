@@ -20,6 +20,13 @@ PromptRecorder::PromptRecorder()
         if (onRequest)
             onRequest(q);
         Prompt::Reply r;
+        if (q.kind == Prompt::Request::Input) {
+            if (!typed_.empty()) {
+                r.text = typed_.front();
+                typed_.pop_front();
+            }
+            return r;
+        }
         if (!answers_.empty()) {
             r.answer = answers_.front();
             answers_.pop_front();

@@ -27,7 +27,10 @@ public:
     QList<Prompt::Request> requests;
     Prompt::Answer defaultAnswer = Prompt::Yes;
     void answerNext(Prompt::Answer a) { answers_.push_back(a); }
-    void clear() { requests.clear(); answers_.clear(); }
+    // Input boxes get the texts queued with typeNext(), in order; then the
+    // empty text (cancelled).
+    void typeNext(const QString& text) { typed_.push_back(text); }
+    void clear() { requests.clear(); answers_.clear(); typed_.clear(); }
     // Texts of the messages asked, in order.
     QStringList texts() const;
     // Called at each request before it is answered (to look at the program then).
@@ -35,6 +38,7 @@ public:
 
 private:
     std::deque<Prompt::Answer> answers_;
+    std::deque<QString> typed_;
 };
 
 // Counts the platform beeps while it lives.

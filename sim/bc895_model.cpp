@@ -9,6 +9,7 @@
 //   "LL"   LL01080000                        limit 3-10 (8 digits)
 //   "PC A" PC A001                           priority channel 5-7
 //   "SB"   SB ABJ                            active banks from 4
+#include "bc895_talkgroups.h"
 #include "state.h"
 
 #include <algorithm>
@@ -187,6 +188,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
         return "ERR";
     if (c == "MD")
         return state.mode;
+    if (std::optional<std::string> reply = bc895TalkgroupReply(state, c))
+        return *reply;
     if (c.rfind("KEY", 0) == 0)
         return key(state, c.substr(3));
 

@@ -43,6 +43,14 @@ struct Bc895State {
     std::string banks = "ABCDEFGHIJ";  // the banks scanned
     std::array<int, 10> priorityChannels {};
     std::string entry;               // digits (and point) keyed so far
+
+    // Trunked talkgroup IDs, by bank, list (A to J) and slot (0 for slot 1 ...
+    // 9 for slot 10): six digits ("001234") or a text with "-"; "" is empty.
+    std::array<std::array<std::array<std::string, 10>, 10>, 10> talkgroups {};
+    int trunkBank = 0;               // the bank the trunk modes work on, 0..9
+    int idList = -1;                 // the slot "IC Ld" chose for keying an ID; -1: none
+    int idSlot = -1;
+    std::string idEntry;             // what was keyed into that slot so far
 };
 
 } // namespace sim

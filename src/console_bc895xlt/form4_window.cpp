@@ -99,6 +99,8 @@ Form4::Form4(QWidget* parent) : ConsoleWindow(QStringLiteral("BC895"), parent)
     Timer2.start();
 
     connectProcedures();
+    buildSavedSearches();
+    connectTrunkTransfer();
     setFixedSize(sizeHint());
 }
 

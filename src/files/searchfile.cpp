@@ -114,9 +114,7 @@ QByteArray FormatSearchRecord(const SavedSearch& record)
 SearchListFile SearchListFile::parse(const QByteArray& bytes)
 {
     SearchListFile file;
-    QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
+    const QByteArray& text = bytes;
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf('\n', start);
@@ -126,6 +124,11 @@ SearchListFile SearchListFile::parse(const QByteArray& bytes)
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
+        // A byte order mark says nothing about the record; once it could
+        // start any line (a blank line before it is dropped), so every line
+        // loses its own.
+        while (line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
         if (isBlank(line))
             continue;
         Line l;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,6 +101,7 @@ private slots:
     void saveKeepsFourDecimals();
     void saveRefused_data();
     void saveRefused();
+    void unreadableFileIsNeverRewritten();
     void searchCap_data();
     void searchCap();
     void runSendsLimitsThenAsks_data();
@@ -275,6 +277,29 @@ void TestSavedSearches::saveRefused()
     QCOMPARE(beeps_->count, beeps);
     QCOMPARE(readList(), fileThere ? kThree : QByteArray("<missing>"));
     QCOMPARE(items(s.list), (QStringList{"Two metres", "All", "UHF"}));
+}
+
+void TestSavedSearches::unreadableFileIsNeverRewritten()
+{
+    // A folder where the file should be: there, but not readable as a file.
+    QFile::remove(listPath());
+    QVERIFY(QDir().mkpath(listPath()));
+    sim_ = startSim(sim::Model::BC895);
+    auto* form = openConsole<Form4>("BC895");
+    QCOMPARE(prompts_->requests.size(), 1);
+    QVERIFY(prompts_->requests[0].text.startsWith("An error occurred while reading the file: "));
+    QCOMPARE(prompts_->requests[0].title, QString("File Error Encountered"));
+    QCOMPARE(form->List3->count(), 0);
+
+    prompts_->clear();
+    form->LLimit->setText("146");
+    form->Ulimit->setText("148");
+    prompts_->typeNext("x");
+    form->Command4_Click();
+    QCOMPARE(prompts_->requests.size(), 2);
+    QVERIFY(prompts_->requests[1].text.startsWith("An error occurred while reading the file: "));
+    QVERIFY(QFileInfo(listPath()).isDir());
+    QVERIFY(QDir(listPath()).removeRecursively());
 }
 
 void TestSavedSearches::searchCap_data()

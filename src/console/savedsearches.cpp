@@ -21,9 +21,12 @@ namespace {
 
 const QString kFileError = QStringLiteral("File Error Encountered");
 
-// The file read, or none after telling the user why it could not be.
+// The file read, or none after telling the user why it could not be (also
+// when it is missing).
 std::optional<SearchListFile> readFile()
 {
+    if (!SearchListPresent())
+        return std::nullopt;
     QString error;
     std::optional<SearchListFile> file = ReadSearchListFile(SearchListPath(), &error);
     if (!file)
@@ -104,10 +107,15 @@ void SavedSearches::refillFrom(const QList<SavedSearch>& records)
 
 void SavedSearches::FillList()
 {
-    if (!SearchListPresent())
-        return;
     if (const std::optional<SearchListFile> file = readFile())
         refillFrom(file->records());
+}
+
+void SavedSearches::refillAfterChange()
+{
+    // The list shows what the file holds, also after a failed write.
+    if (const std::optional<SearchListFile> now = ReadSearchListFile(SearchListPath(), nullptr))
+        refillFrom(now->records());
 }
 
 void SavedSearches::SaveSearchAs()
@@ -122,8 +130,6 @@ void SavedSearches::SaveSearchAs()
                        Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Invalid Search Name"));
         return;
     }
-    if (!SearchListPresent())
-        return;
     std::optional<SearchListFile> file = readFile();
     if (!file)
         return;
@@ -153,9 +159,7 @@ void SavedSearches::SaveSearchAs()
     file->append(record);
     if (writeFile(*file))
         remember(record);
-    // The list shows what the file holds, also after a failed write.
-    if (const std::optional<SearchListFile> now = ReadSearchListFile(SearchListPath(), nullptr))
-        refillFrom(now->records());
+    refillAfterChange();
 }
 
 void SavedSearches::Run()
@@ -163,23 +167,21 @@ void SavedSearches::Run()
     Module1::SendCommand(QStringLiteral("KEY00"));
     c_.console->mode->setText(Module1::SendCommand(QStringLiteral("MD")));
 
-    if (SearchListPresent()) {
-        const int position = selectedPosition();
-        if (const std::optional<SearchListFile> file = readFile()) {
-            const QList<SavedSearch> records = file->records();
-            if (position >= 0 && position < records.size()) {
-                const SavedSearch& r = records[position];
-                remember(r);
-                c_.lower->setText(FormatSearchLimit(r.lower));
-                c_.upper->setText(FormatSearchLimit(r.upper));
-                // Only limits the scanner can take are sent.
-                const struct { double mhz; const char* letters; } limits[] = {{r.lower, "LL"}, {r.upper, "LU"}};
-                for (const auto& l : limits) {
-                    if (WithinSearchRange(l.mhz))
-                        Module1::SendCommand(SearchLimitCommand(QString::fromLatin1(l.letters), l.mhz));
-                    else
-                        Prompt::Beep();
-                }
+    const int position = selectedPosition();
+    if (const std::optional<SearchListFile> file = readFile()) {
+        const QList<SavedSearch> records = file->records();
+        if (position >= 0 && position < records.size()) {
+            const SavedSearch& r = records[position];
+            remember(r);
+            c_.lower->setText(FormatSearchLimit(r.lower));
+            c_.upper->setText(FormatSearchLimit(r.upper));
+            // Only limits the scanner can take are sent.
+            const struct { double mhz; const char* letters; } limits[] = {{r.lower, "LL"}, {r.upper, "LU"}};
+            for (const auto& l : limits) {
+                if (WithinSearchRange(l.mhz))
+                    Module1::SendCommand(SearchLimitCommand(QString::fromLatin1(l.letters), l.mhz));
+                else
+                    Prompt::Beep();
             }
         }
     }
@@ -215,8 +217,6 @@ void SavedSearches::Delete()
     if (Prompt::MsgBox(QStringLiteral("Delete search: ") + name + QLatin1Char('?'), Prompt::YesNo, Prompt::Question,
                        QStringLiteral("Confirm Delete")) != Prompt::Yes)
         return;
-    if (!SearchListPresent())
-        return;
     std::optional<SearchListFile> file = readFile();
     if (!file)
         return;
@@ -229,8 +229,7 @@ void SavedSearches::Delete()
     } else {
         Prompt::Beep();
     }
-    if (const std::optional<SearchListFile> now = ReadSearchListFile(SearchListPath(), nullptr))
-        refillFrom(now->records());
+    refillAfterChange();
 }
 
 void SavedSearches::LimitGotFocus(QLineEdit* box)

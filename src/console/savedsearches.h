@@ -66,6 +66,7 @@ private:
     // Stores the record last read or written in the shared record buffer.
     static void remember(const SavedSearch& record);
     void refillFrom(const QList<SavedSearch>& records);
+    void refillAfterChange();
 
     Controls c_;
     Rules rules_;

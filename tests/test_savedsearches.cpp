@@ -78,6 +78,16 @@ struct Searches {
     std::function<void(int)> mouseDown;
 };
 
+// A double click on item `row` of a list: press, release, the second press, release.
+void doubleClick(QListWidget* list, Qt::MouseButton button, int row)
+{
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mousePress(list->viewport(), button, {}, at);
+    QTest::mouseRelease(list->viewport(), button, {}, at);
+    QTest::mouseDClick(list->viewport(), button, {}, at);
+    QTest::mouseRelease(list->viewport(), button, {}, at);
+}
+
 // Spies on the keyboard map: which typed keys the controls forward to it.
 template <class Form>
 class KeySpy : public Form {
@@ -540,6 +550,11 @@ void TestSavedSearches::popUpMenu()
     QCOMPARE(s.menu->actions()[1]->objectName(), QString("mnuSLDelete"));
     s.menu->hide();
 
+    // A double click with the right button runs nothing.
+    doubleClick(s.list, Qt::RightButton, 1);
+    QVERIFY(sent().isEmpty());
+    s.menu->hide();
+
     // Its first item runs the search.
     prompts_->answerNext(Prompt::Yes);
     s.searchItem->trigger();
@@ -548,6 +563,12 @@ void TestSavedSearches::popUpMenu()
     // Its second deletes it, after the question.
     s.menu->actions()[1]->trigger();
     QCOMPARE(items(s.list), (QStringList{"Two metres", "UHF"}));
+
+    // A double click with the left button runs the search under the mouse.
+    sim_->clearCommands();
+    prompts_->answerNext(Prompt::No);
+    doubleClick(s.list, Qt::LeftButton, 1);
+    QCOMPARE(sent().mid(0, 4), (QStringList{"KEY00", "MD", "LL04500000", "LU04700000"}));
 }
 
 void TestSavedSearches::limitEnter_data()

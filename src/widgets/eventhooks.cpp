@@ -80,10 +80,13 @@ void OnGotFocus(QWidget* control, std::function<void()> procedure)
 
 void OnMouseDown(QWidget* surface, std::function<bool(int button, QPoint pos)> procedure)
 {
-    new Hook(surface, QEvent::MouseButtonPress, [procedure = std::move(procedure)](QEvent* e) {
+    auto run = [procedure = std::move(procedure)](QEvent* e) {
         const auto* m = static_cast<QMouseEvent*>(e);
         return procedure(buttonNumber(m->button()), m->position().toPoint());
-    });
+    };
+    // The second press of a double click is a press too.
+    new Hook(surface, QEvent::MouseButtonPress, run);
+    new Hook(surface, QEvent::MouseButtonDblClick, run);
 }
 
 } // namespace EventHooks

@@ -23,7 +23,8 @@ void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> procedure);
 void OnGotFocus(QWidget* control, std::function<void()> procedure);
 // `procedure` runs on a button pressed on `surface` (for a list, its
 // viewport) at `pos` in the surface's coordinates, before the control
-// handles the press; it returns true to keep the press from the control.
+// handles the press (also the second press of a double click); it returns
+// true to keep the press from the control.
 void OnMouseDown(QWidget* surface, std::function<bool(int button, QPoint pos)> procedure);
 
 } // namespace EventHooks

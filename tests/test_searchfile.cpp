@@ -48,6 +48,8 @@ void TestSearchFile::parse_data()
                                            << QStringList{"Fire, county"} << QList<double>{146, 148} << 0;
     QTest::newRow("blanks around fields") << QByteArray(" 0 , 146.5 ,\t148 , \"x\" \r\n")
                                           << QStringList{"x"} << QList<double>{146.5, 148} << 0;
+    QTest::newRow("signs and bare points") << QByteArray("+0,-.5,5.,\"x\"\r\n")
+                                           << QStringList{"x"} << QList<double>{-0.5, 5} << 0;
     QTest::newRow("empty name") << QByteArray("0,1,2,\"\"\r\n") << QStringList{""} << QList<double>{1, 2} << 0;
     QTest::newRow("blank lines are dropped") << QByteArray("\r\n0,1,2,\"a\"\r\n   \r\n\r\n")
                                              << QStringList{"a"} << QList<double>{1, 2} << 0;
@@ -64,6 +66,10 @@ void TestSearchFile::parse_data()
     // Damaged lines are skipped; the good records around them stay.
     QTest::newRow("limit not a number") << QByteArray("0,abc,148,\"x\"\r\n1,1,2,\"good\"\r\n")
                                         << QStringList{"good"} << QList<double>{1, 2} << 1;
+    QTest::newRow("sign without digits") << QByteArray("0,-,148,\"x\"\r\n") << QStringList{} << QList<double>{} << 1;
+    QTest::newRow("blank inside a number") << QByteArray("0,14 6,148,\"x\"\r\n") << QStringList{} << QList<double>{} << 1;
+    QTest::newRow("too large a number") << QByteArray("0,1" + QByteArray(400, '0') + ",148,\"x\"\r\n")
+                                        << QStringList{} << QList<double>{} << 1;
     QTest::newRow("limit with exponent") << QByteArray("0,1e2,148,\"x\"\r\n") << QStringList{} << QList<double>{} << 1;
     QTest::newRow("name without quotes") << QByteArray("0,1,2,x\r\n") << QStringList{} << QList<double>{} << 1;
     QTest::newRow("name not closed") << QByteArray("0,1,2,\"x\r\n") << QStringList{} << QList<double>{} << 1;

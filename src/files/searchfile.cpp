@@ -1,7 +1,5 @@
 #include "files/searchfile.h"
 
-#include "textrules.h"
-
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -29,12 +27,37 @@ QString decodeName(const QByteArray& bytes)
     return name;
 }
 
-std::optional<double> limitField(const QByteArray& field)
+// A number field as the file writes it: blanks around, an optional sign,
+// digits with an optional "." fraction (".5" and "5." too); no exponent.
+std::optional<double> numberField(const QByteArray& field)
 {
-    const std::optional<double> v = ToNumber(QString::fromLatin1(field));
-    if (!v || !std::isfinite(*v))
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    qsizetype from = 0;
+    qsizetype to = field.size();
+    while (from < to && blank(field[from]))
+        ++from;
+    while (to > from && blank(field[to - 1]))
+        --to;
+    if (from < to && (field[from] == '+' || field[from] == '-'))
+        ++from;
+    const QByteArray digits = field.mid(from, to - from);
+    bool point = false;
+    bool digit = false;
+    for (char c : digits) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
         return std::nullopt;
-    return v;
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return from > 0 && field[from - 1] == '-' ? -v : v;
 }
 
 } // namespace
@@ -82,9 +105,9 @@ std::optional<SavedSearch> ParseSearchRecord(const QByteArray& line)
             return std::nullopt;
         from = at + 1;
     }
-    const std::optional<double> index = limitField(line.left(commas[0]));
-    const std::optional<double> lower = limitField(line.mid(commas[0] + 1, commas[1] - commas[0] - 1));
-    const std::optional<double> upper = limitField(line.mid(commas[1] + 1, commas[2] - commas[1] - 1));
+    const std::optional<double> index = numberField(line.left(commas[0]));
+    const std::optional<double> lower = numberField(line.mid(commas[0] + 1, commas[1] - commas[0] - 1));
+    const std::optional<double> upper = numberField(line.mid(commas[1] + 1, commas[2] - commas[1] - 1));
     if (!index || !lower || !upper)
         return std::nullopt;
 

@@ -1,6 +1,7 @@
 #include "eventhooks.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -72,8 +73,12 @@ void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> procedure)
 
 void OnGotFocus(QWidget* control, std::function<void()> procedure)
 {
-    new Hook(control, QEvent::FocusIn, [procedure = std::move(procedure)](QEvent*) {
-        procedure();
+    new Hook(control, QEvent::FocusIn, [procedure = std::move(procedure)](QEvent* e) {
+        // The window coming back to the front, or a menu closing, gives the
+        // control back the focus it had: that is no new focus.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            procedure();
         return false;
     });
 }

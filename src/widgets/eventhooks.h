@@ -19,7 +19,8 @@ int KeyAscii(const QKeyEvent& event);
 // `procedure` runs before the control takes a typed key; a procedure that sets
 // the code to 0 drops the key, otherwise the control takes it as typed.
 void OnKeyPress(QWidget* control, std::function<void(int& keyAscii)> procedure);
-// `procedure` runs each time the control gains the focus.
+// `procedure` runs each time the control gains the focus (not when its window
+// or a closed menu gives it back the focus it had).
 void OnGotFocus(QWidget* control, std::function<void()> procedure);
 // `procedure` runs on a button pressed on `surface` (for a list, its
 // viewport) at `pos` in the surface's coordinates, before the control

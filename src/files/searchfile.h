@@ -71,8 +71,9 @@ private:
     int records_ = 0;
 };
 
-// Files larger than this are not read: a saved-search list never comes near it.
-constexpr qint64 kSearchListMaxBytes = 16 * 1024 * 1024;
+// Files larger than this are not read (nor rewritten): some 20,000 searches,
+// far beyond any real list, and still read and listed at once.
+constexpr qint64 kSearchListMaxBytes = 1024 * 1024;
 
 // Reads the file at `path`. None, with `error` describing why, when it cannot
 // be opened or read or is larger than kSearchListMaxBytes.

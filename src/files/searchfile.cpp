@@ -9,7 +9,7 @@
 
 namespace {
 
-bool isBlank(const QByteArray& line)
+bool isBlank(QByteArrayView line)
 {
     for (char c : line)
         if (c != ' ' && c != '\t' && c != '\r')
@@ -18,7 +18,7 @@ bool isBlank(const QByteArray& line)
 }
 
 // Names are written in UTF-8; a file from older software may hold Latin-1.
-QString decodeName(const QByteArray& bytes)
+QString decodeName(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString name = utf8(bytes);
@@ -29,7 +29,7 @@ QString decodeName(const QByteArray& bytes)
 
 // A number field as the file writes it: blanks around, an optional sign,
 // digits with an optional "." fraction (".5" and "5." too); no exponent.
-std::optional<double> numberField(const QByteArray& field)
+std::optional<double> numberField(QByteArrayView field)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };
     qsizetype from = 0;
@@ -40,7 +40,7 @@ std::optional<double> numberField(const QByteArray& field)
         --to;
     if (from < to && (field[from] == '+' || field[from] == '-'))
         ++from;
-    const QByteArray digits = field.mid(from, to - from);
+    const QByteArrayView digits = field.sliced(from, to - from);
     bool point = false;
     bool digit = false;
     for (char c : digits) {
@@ -94,7 +94,7 @@ QString FormatSearchLimit(double mhz)
     return QString::number(mhz, 'f', QLocale::FloatingPointShortest);
 }
 
-std::optional<SavedSearch> ParseSearchRecord(const QByteArray& line)
+std::optional<SavedSearch> ParseSearchRecord(QByteArrayView line)
 {
     // Three commas end the three number fields; the rest is the quoted name.
     qsizetype commas[3];
@@ -105,16 +105,16 @@ std::optional<SavedSearch> ParseSearchRecord(const QByteArray& line)
             return std::nullopt;
         from = at + 1;
     }
-    const std::optional<double> index = numberField(line.left(commas[0]));
-    const std::optional<double> lower = numberField(line.mid(commas[0] + 1, commas[1] - commas[0] - 1));
-    const std::optional<double> upper = numberField(line.mid(commas[1] + 1, commas[2] - commas[1] - 1));
+    const std::optional<double> index = numberField(line.first(commas[0]));
+    const std::optional<double> lower = numberField(line.sliced(commas[0] + 1, commas[1] - commas[0] - 1));
+    const std::optional<double> upper = numberField(line.sliced(commas[1] + 1, commas[2] - commas[1] - 1));
     if (!index || !lower || !upper)
         return std::nullopt;
 
-    const QByteArray rest = line.mid(commas[2] + 1).trimmed();
+    const QByteArrayView rest = line.sliced(commas[2] + 1).trimmed();
     if (rest.size() < 2 || !rest.startsWith('"') || !rest.endsWith('"'))
         return std::nullopt;
-    const QByteArray quoted = rest.mid(1, rest.size() - 2);
+    const QByteArrayView quoted = rest.sliced(1, rest.size() - 2);
     if (quoted.contains('"'))
         return std::nullopt;
     SavedSearch r;
@@ -143,7 +143,7 @@ SearchListFile SearchListFile::parse(const QByteArray& bytes)
         qsizetype end = text.indexOf('\n', start);
         if (end < 0)
             end = text.size();
-        QByteArray line = text.mid(start, end - start);
+        QByteArrayView line = QByteArrayView(text).sliced(start, end - start);
         start = end + 1;
         if (line.endsWith('\r'))
             line.chop(1);
@@ -151,7 +151,7 @@ SearchListFile SearchListFile::parse(const QByteArray& bytes)
         // start any line (a blank line before it is dropped), so every line
         // loses its own.
         while (line.startsWith("\xEF\xBB\xBF"))
-            line.remove(0, 3);
+            line = line.sliced(3);
         if (isBlank(line))
             continue;
         Line l;
@@ -159,8 +159,8 @@ SearchListFile SearchListFile::parse(const QByteArray& bytes)
         if (l.record)
             ++file.records_;
         else
-            l.raw = line;
-        file.lines_.append(l);
+            l.raw = line.toByteArray();
+        file.lines_.append(std::move(l));
     }
     return file;
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -35,7 +36,7 @@ QString FormatSearchLimit(double mhz);
 
 // One line (without its line end) read as a record; none when it is not one
 // (a field missing or not a number, the name not in quotes or not storable).
-std::optional<SavedSearch> ParseSearchRecord(const QByteArray& line);
+std::optional<SavedSearch> ParseSearchRecord(QByteArrayView line);
 // One record as its line, CR LF included.
 QByteArray FormatSearchRecord(const SavedSearch& record);
 

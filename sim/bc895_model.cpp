@@ -10,6 +10,7 @@
 //   "PC A" PC A001                           priority channel 5-7
 //   "SB"   SB ABJ                            active banks from 4
 #include "reset_select.h"
+#include "bc895_talkgroups.h"
 #include "state.h"
 
 #include <algorithm>
@@ -185,6 +186,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
         return *r;
     if (c == "MD")
         return state.mode;
+    if (std::optional<std::string> reply = bc895TalkgroupReply(state, c))
+        return *reply;
     if (c.rfind("KEY", 0) == 0)
         return key(state, c.substr(3));
     if (std::optional<std::string> r = resetSelectReply(state, c))

@@ -48,6 +48,12 @@ struct Bc895State {
     // trunking) and the talkgroup ID scan lists that are on. A bank can be
     // scanned trunked only when it holds a channel marked trunked.
     char trunkBank = 'C';   // the bank of the trunked channel 61, on which the scanner stands
+    // Trunked talkgroup IDs, by bank, list (A to J) and slot (0 for slot 1 ...
+    // 9 for slot 10): six digits ("001234") or a text with "-"; "" is empty.
+    std::array<std::array<std::array<std::string, 10>, 10>, 10> talkgroups {};
+    int idList = -1;                 // the slot "IC Ld" chose for keying an ID; -1: none
+    int idSlot = -1;
+    std::string idEntry;             // what was keyed into that slot so far
 };
 
 } // namespace sim

@@ -26,6 +26,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class SavedSearches;
 
 class Form2 : public ConsoleWindow {
     Q_OBJECT
@@ -262,7 +263,24 @@ public:
     // banks) or "IS" (scan lists), by the trunking view.
     void ToggleBankOrList(int digit);
 
+    // --- saved searches and search limits (form2_searches.cpp) ---------------------------
+    QAction* mnuSLSearch;   // pop-up of the saved-search list: "&Search " and the name
+    QAction* mnuSLDelete;   // "&Delete Search"
+    void Command4_Click();
+    void Command4_KeyPress(int& keyAscii);
+    void List3_DblClick();
+    void List3_MouseDown(int button);
+    void mnuSLSearch_Click();
+    void mnuSLDelete_Click();
+    void LLimit_GotFocus();
+    void Ulimit_GotFocus();
+    void LLimit_KeyPress(int& keyAscii);
+    void Ulimit_KeyPress(int& keyAscii);
+
 private:
+    void buildSavedSearches();
+    SavedSearches* savedSearches_ = nullptr;
+
     void buildDisplay();
     void buildPanelKeys();
     void buildTabs();

@@ -10,6 +10,7 @@
 #include "module1.h"
 #include "recording.h"
 #include "searchlist.h"
+#include "savedsearches.h"
 #include "settings.h"
 #include "textrules.h"
 
@@ -46,9 +47,8 @@ void SetBoxValue(QCheckBox* box, const QString& text)
 
 void Form2::Form_Load()
 {
-    // 1. Saved searches. (Reading the records into List3 comes with the
-    // saved searches; the missing-file message stands already.)
-    SearchListPresent();
+    // 1. Saved searches.
+    savedSearches_->FillList();
 
     // 2.
     Module1::ScanlistDirty = false;

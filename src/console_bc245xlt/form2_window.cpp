@@ -112,6 +112,7 @@ Form2::Form2(QWidget* parent) : ConsoleWindow(QStringLiteral("BC245"), parent)
     connect(&Timer2, &QTimer::timeout, this, &Form2::Timer2_Timer);
 
     connectProcedures();
+    buildSavedSearches();
     resize(1190, 660);
 }
 

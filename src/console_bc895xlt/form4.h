@@ -32,6 +32,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class SavedSearches;
 
 class Form4 : public ConsoleWindow {
     Q_OBJECT
@@ -207,6 +208,23 @@ public:
     void MSFlexGrid1_RowColChange();
     void MSFlexGrid1_DblClick();
     void MSFlexGrid2_RowColChange();
+    // --- saved searches and search limits (form4_searches.cpp) -------------------
+    QAction* mnuSLSearch;   // pop-up of the saved-search list: "&Search " and the name
+    QAction* mnuSLDelete;   // "&Delete Search"
+    void Command4_Click();
+    void List3_DblClick();
+    void List3_MouseDown(int button);
+    void mnuSLSearch_Click();
+    void mnuSLDelete_Click();
+    void List3_KeyPress(int& keyAscii);
+    void LLimit_GotFocus();
+    void Ulimit_GotFocus();
+    void LLimit_KeyPress(int& keyAscii);
+    void Ulimit_KeyPress(int& keyAscii);
+
+    // --- trunked ID transfer (form4_trunktransfer.cpp) --------------------------------
+    void mnuOwnloadTrunk_Click();
+    void mnuUploadTrunk_Click();
 
 protected:
     void closeDevices() override;
@@ -272,4 +290,11 @@ private:
     void connectViews();
 
     QColor backColor_;
+
+    // form4_searches.cpp
+    void buildSavedSearches();
+    SavedSearches* savedSearches_ = nullptr;
+
+    // form4_trunktransfer.cpp
+    void connectTrunkTransfer();
 };

@@ -10,6 +10,7 @@
 #include "module1.h"
 #include "recording.h"
 #include "searchlist.h"
+#include "savedsearches.h"
 #include "settings.h"
 #include "textrules.h"
 
@@ -20,9 +21,8 @@
 
 void Form4::Form_Load()
 {
-    // 1. Saved searches. Reading the records comes with the saved searches;
-    // until then only a missing file is reported.
-    SearchListPresent();
+    // 1. Saved searches.
+    savedSearches_->FillList();
 
     // 2, 3. A fresh console holds nothing unsaved; the last frequency file
     // becomes the file dialog's name.

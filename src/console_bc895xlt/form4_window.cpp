@@ -138,6 +138,8 @@ Form4::Form4(QWidget* parent) : ConsoleWindow(QStringLiteral("BC895"), parent)
     column->addLayout(tabs, 1);
 
     connectProcedures();
+    buildSavedSearches();
+    connectTrunkTransfer();
     resize(qMax(sizeHint().width(), minimumSizeHint().width()), qMax(kFirstHeight, minimumSizeHint().height()));
 }
 

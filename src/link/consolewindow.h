@@ -80,6 +80,11 @@ public:
     // again, so that only an explicit No drops the changes.
     bool SaveChangesQuestion(bool mayCancel);
 
+    // The keyboard map: the scanner key of a character typed on the console.
+    // Controls that forward their keys call it; each console's own map
+    // overrides it (until then typed keys are not mapped).
+    virtual void SSTab1_KeyPress(int& keyAscii) { (void)keyAscii; }
+
 protected:
     // Devices to close with the window besides the port.
     virtual void closeDevices() {}

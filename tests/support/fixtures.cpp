@@ -35,6 +35,13 @@ PromptRecorder::PromptRecorder()
             r.answer = q.buttons == Prompt::OKOnly ? Prompt::OK : Prompt::No;
             return r;
         }
+        if (q.kind == Prompt::Request::Input) {
+            if (!typed_.empty()) {
+                r.text = typed_.front();
+                typed_.pop_front();
+            }
+            return r;
+        }
         if (!answers_.empty()) {
             r.answer = answers_.front();
             answers_.pop_front();

@@ -30,7 +30,10 @@ public:
     void answerNext(Prompt::Answer a) { answers_.push_back(a); }
     // The name the next file dialog returns (without one a file dialog is cancelled).
     void chooseFileNext(const QString& path) { fileNames_.push_back(path); }
-    void clear() { requests.clear(); answers_.clear(); fileNames_.clear(); }
+    // Input boxes get the texts queued with typeNext(), in order; then the
+    // empty text (cancelled).
+    void typeNext(const QString& text) { typed_.push_back(text); }
+    void clear() { requests.clear(); answers_.clear(); fileNames_.clear(); typed_.clear(); }
     // Texts of the messages asked, in order.
     QStringList texts() const;
     // Called at each request before it is answered (to look at the program then).
@@ -39,6 +42,7 @@ public:
 private:
     std::deque<Prompt::Answer> answers_;
     std::deque<QString> fileNames_;
+    std::deque<QString> typed_;
 };
 
 // Counts the platform beeps while it lives.

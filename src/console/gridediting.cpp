@@ -8,9 +8,6 @@
 
 namespace GridEditing {
 
-const ChannelRules kBc895Channels{QString(), 30, false};
-const ChannelRules kBc245Channels{QStringLiteral(" "), 0, true};
-
 namespace {
 
 constexpr int kEnter = 13;
@@ -67,26 +64,69 @@ void setChanged(MSFlexGrid& grid, const QString& text)
     }
 }
 
+void setCellChanged(MSFlexGrid& grid, int row, int col, const QString& text)
+{
+    if (grid.TextMatrix(row, col) != text && grid.setTextMatrix(row, col, text))
+        Module1::ScanlistDirty = true;
+}
+
 // A new channel takes the flags and tone of the row above, and its tag when
 // it has none.
 void copyDown(MSFlexGrid& grid, int row)
 {
     if (row < 2)
         return;
-    bool changed = false;
-    auto copy = [&](int col) {
-        const QString above = grid.TextMatrix(row - 1, col);
-        if (grid.TextMatrix(row, col) != above) {
-            grid.setTextMatrix(row, col, above);
-            changed = true;
-        }
-    };
     for (int col = ChCol_Trunk; col <= ChCol_Ctcss; ++col)
-        copy(col);
+        setCellChanged(grid, row, col, grid.TextMatrix(row - 1, col));
     if (grid.TextMatrix(row, ChCol_Alpha).isEmpty())
-        copy(ChCol_Alpha);
-    if (changed)
-        Module1::ScanlistDirty = true;
+        setCellChanged(grid, row, ChCol_Alpha, grid.TextMatrix(row - 1, ChCol_Alpha));
+}
+
+// Keys in a free-text column: Backspace takes the last character off, any
+// other character is appended up to the limit (a beep beyond it). Control
+// characters (Escape, Tab, Ctrl+letter) are no part of a text.
+void typeTag(MSFlexGrid& grid, int key, int limit)
+{
+    const QString text = grid.Text();
+    if (key == kBackspace) {
+        if (!text.isEmpty())
+            setChanged(grid, text.left(text.size() - 1));
+        Module1::CellEditing = true;
+    } else if (key >= 32 && key != 127) {
+        if (limit > 0 && text.size() >= limit) {
+            Prompt::Beep();
+        } else {
+            setChanged(grid, text + QChar(key));
+            Module1::CellEditing = true;
+        }
+    }
+}
+
+// A character accepted in a number column: the first of an edit replaces
+// the text, the later ones are appended.
+void typeDigit(MSFlexGrid& grid, QChar ch)
+{
+    setChanged(grid, Module1::CellEditing ? grid.Text() + ch : QString(ch));
+    Module1::CellEditing = true;
+}
+
+// Row `row` becomes the priority ID of its list of ten: the current cell
+// walks up to the row before the list's first slot (the header row for the
+// first list of bank A), then down through the ten slots, marking the
+// chosen one and clearing the others, and back. Each move normalises the IDs
+// around it as any move does. The slot is the row's place in its list, which
+// is what its row label names.
+void priorityWalk(MSFlexGrid& grid, int row)
+{
+    const int n = (row - 1) % 10 + 1;
+    for (int k = 0; k < n; ++k)
+        grid.setRow(grid.Row() - 1);
+    grid.setCol(TgCol_Priority);
+    for (int k = 1; k <= 10; ++k) {
+        grid.setRow(grid.Row() + 1);
+        setCellChanged(grid, grid.Row(), TgCol_Priority, k == n ? QStringLiteral("X") : QString());
+    }
+    grid.setRow(row);
 }
 
 } // namespace
@@ -172,8 +212,7 @@ void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
         if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.')) {
             if (col == ChCol_Frequency)
                 noteEditStart(grid, row, text);
-            setChanged(grid, Module1::CellEditing ? text + ch : QString(ch));
-            Module1::CellEditing = true;
+            typeDigit(grid, ch);
             if (col == ChCol_Frequency && editStart.wasEmpty)
                 copyDown(grid, row);
         } else if (key == kBackspace && !text.isEmpty()) {
@@ -192,18 +231,59 @@ void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
             setChanged(grid, rules.clearedFlag);
         break;
     case ChCol_Alpha:
-        if (key == kBackspace) {
-            if (!text.isEmpty())
-                setChanged(grid, text.left(text.size() - 1));
+        typeTag(grid, key, rules.tagLimit);
+        break;
+    default:
+        break;
+    }
+}
+
+void TalkgroupKeyPress(MSFlexGrid& grid, int key, const TalkgroupRules& rules)
+{
+    if (GridsBusy())
+        return;
+    if (key == kQuote) {
+        Prompt::Beep();
+        return;
+    }
+    if (Module1::CellEditing || (rules.everyKeyMarksDirty && key != kEnter))
+        Module1::ScanlistDirty = true;
+
+    const int row = grid.Row();
+    const int col = grid.Col();
+    if (key == kEnter) {
+        const int lastInRow = rules.enterIntoPriority ? TgCol_Priority : TgCol_Alpha;
+        if (col < lastInRow) {
+            grid.setCol(col + 1);
+        } else {
+            if (row < kLastTalkgroup)
+                grid.setRow(row + 1);
+            grid.setCol(TgCol_Id);
+        }
+        Module1::CellEditing = false;
+        return;
+    }
+    if (row < 1)
+        return;   // the header row is not the memory
+
+    const QString text = grid.Text();
+    const QChar ch(key);
+    switch (col) {
+    case TgCol_Id:
+        if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('-'))
+            typeDigit(grid, ch);
+        else if (key == kBackspace && !text.isEmpty())
+            setChanged(grid, text.left(text.size() - 1));
+        break;
+    case TgCol_Alpha:
+        typeTag(grid, key, rules.tagLimit);
+        break;
+    case TgCol_Priority:
+        if (ch == QLatin1Char('X') || ch == QLatin1Char('x') || ch == QLatin1Char(' ')) {
+            setChanged(grid, QString(ch.toUpper()));
             Module1::CellEditing = true;
-        } else if (key >= 32 && key != 127) {
-            // Control characters (Escape, Tab, Ctrl+letter) are no part of a tag.
-            if (rules.tagLimit > 0 && text.size() >= rules.tagLimit) {
-                Prompt::Beep();
-            } else {
-                setChanged(grid, text + ch);
-                Module1::CellEditing = true;
-            }
+            if (ch != QLatin1Char(' '))
+                priorityWalk(grid, row);
         }
         break;
     default:

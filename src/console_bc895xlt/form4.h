@@ -202,11 +202,22 @@ public:
     void mnuSearch_Click();
     void Timer2_Timer();
 
-    // --- channel grid editing, grid normalisation (form4_grids.cpp) ------------------
+    // --- grid editing, grid normalisation (form4_grids.cpp) ---------------------------
     void MSFlexGrid1_KeyPress(int keyAscii);
     void MSFlexGrid1_RowColChange();
     void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_KeyPress(int keyAscii);
     void MSFlexGrid2_RowColChange();
+    void MSFlexGrid2_DblClick();
+
+    // --- bank selectors and hit lists (form4_selectors.cpp) ----------------------------
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void List1_DblClick();
+    void List2_DblClick();
 
 protected:
     void closeDevices() override;
@@ -220,9 +231,10 @@ private:
     void buildMenus();
     void connectProcedures();
 
-    // form4_menus.cpp, form4_grids.cpp
+    // form4_menus.cpp, form4_grids.cpp, form4_selectors.cpp
     void connectMenus();
     void connectGrids();
+    void connectSelectors();
     FrequencyFiles::Console frequencyFiles();
 
     // form4_tick.cpp

@@ -29,6 +29,7 @@ private slots:
     void everyChangeMarksTheGridsUnsaved_data();
     void everyChangeMarksTheGridsUnsaved();
     void oneDigitOverAFrequency();
+    void bc245CopiesIntoTheHiddenColumns();
     void keysByColumn_data();
     void keysByColumn();
     void enterMoves_data();
@@ -249,6 +250,21 @@ void TestGridEditing::oneDigitOverAFrequency()
     QCOMPARE(cell(50, 1), QString("5"));
     at(51, 1);                          // its neighbour
     QCOMPARE(cell(50, 1), QString("5.0000"));
+}
+
+void TestGridEditing::bc245CopiesIntoTheHiddenColumns()
+{
+    open("BC245");
+    QCOMPARE(grid_->ColWidth(5), 0);
+    QCOMPARE(grid_->ColWidth(6), 0);
+    const QStringList above = {"40", "146.5200", "X", " ", "X", "X", "100.0", "ABOVE"};
+    for (int c = 1; c < 8; ++c)
+        grid_->setTextMatrix(40, c, above[c]);
+    at(41, 1);
+    type("1");   // one key is an edit already
+    QVERIFY(Module1::ScanlistDirty);
+    for (int c = 2; c < 8; ++c)
+        QCOMPARE(cell(41, c), above[c]);
 }
 
 void TestGridEditing::keysByColumn_data()

@@ -1,6 +1,7 @@
 // Editing the channel grid by keyboard and mouse on both consoles, and the
 // normalisation of both grids whenever their current cell moves.
 #include "support/consolefixture.h"
+#include "support/gridtyping.h"
 #include "support/testmain.h"
 
 #include "console/gridediting.h"
@@ -42,22 +43,8 @@ private slots:
 private:
     void models() { ConsoleFixture::modelRows(); }
     void open(const QString& model);
-    void at(int row, int col)
-    {
-        grid_->setRow(row);
-        grid_->setCol(col);
-    }
-    void type(const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(grid_, Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(grid_, Qt::Key_Backspace);
-            else
-                QTest::keyClick(grid_, c.toLatin1());
-        }
-    }
+    void at(int row, int col) { moveTo(grid_, row, col); }
+    void type(const QString& keys) { typeInto(grid_, keys); }
     QString cell(int row, int col) const { return grid_->TextMatrix(row, col); }
 
     ConsoleFixture f_;

@@ -2,6 +2,7 @@
 // keys of each column, Enter, the one priority ID of each list of ten, and
 // when the grids count as changed.
 #include "support/consolefixture.h"
+#include "support/gridtyping.h"
 #include "support/testmain.h"
 
 #include "link/module1.h"
@@ -27,8 +28,6 @@ private slots:
     void onePriorityPerList();
     void spaceInPriority_data() { models(); }
     void spaceInPriority();
-    void tagLength_data();
-    void tagLength();
     void doubleClickDoesNothing_data() { models(); }
     void doubleClickDoesNothing();
     void noEditWhileATransferRuns_data() { models(); }
@@ -37,22 +36,8 @@ private slots:
 private:
     void models() { ConsoleFixture::modelRows(); }
     void open(const QString& model);
-    void at(int row, int col)
-    {
-        grid_->setRow(row);
-        grid_->setCol(col);
-    }
-    void type(const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(grid_, Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(grid_, Qt::Key_Backspace);
-            else
-                QTest::keyClick(grid_, c.toLatin1());
-        }
-    }
+    void at(int row, int col) { moveTo(grid_, row, col); }
+    void type(const QString& keys) { typeInto(grid_, keys); }
     QString cell(int row, int col) const { return grid_->TextMatrix(row, col); }
     QString where() const { return QString("%1,%2").arg(grid_->Row()).arg(grid_->Col()); }
 
@@ -100,6 +85,9 @@ void TestTalkgroupEditing::keys_data()
     QTest::newRow("BC245: letter in the ID ignored") << "BC245" << 1 << "001234" << "a" << "001234" << true << 0;
     QTest::newRow("BC895: Backspace on nothing") << "BC895" << 1 << "" << "\b" << "" << false << 0;
     QTest::newRow("BC245: Backspace on nothing") << "BC245" << 1 << "" << "\b" << "" << true << 0;
+    const QString t30(30, 't'), t40(40, 't');
+    QTest::newRow("BC895: 31st tag character beeps") << "BC895" << 2 << t30 << "k" << t30 << false << 1;
+    QTest::newRow("BC245: tags of any length") << "BC245" << 2 << t40 << "k" << t40 + "k" << true << 0;
     QTest::newRow("BC895: other key in PRI") << "BC895" << 3 << "" << "q" << "" << false << 0;
     QTest::newRow("BC245: other key in PRI") << "BC245" << 3 << "" << "q" << "" << true << 0;
 }
@@ -260,32 +248,6 @@ void TestTalkgroupEditing::spaceInPriority()
     Module1::ScanlistDirty = false;
     type("q");                              // the next key, though ignored
     QVERIFY(Module1::ScanlistDirty);
-}
-
-void TestTalkgroupEditing::tagLength_data()
-{
-    QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("typed");
-    QTest::addColumn<int>("kept");
-    QTest::addColumn<int>("beeps");
-    QTest::newRow("BC895: 31st beeps") << "BC895" << 31 << 30 << 1;
-    QTest::newRow("BC245: no limit") << "BC245" << 40 << 40 << 0;
-}
-
-void TestTalkgroupEditing::tagLength()
-{
-    QFETCH(QString, model);
-    QFETCH(int, typed);
-    QFETCH(int, kept);
-    QFETCH(int, beeps);
-    open(model);
-    at(77, 2);
-    BeepCounter beep;
-    type(QString(typed, QLatin1Char('t')));
-    QCOMPARE(cell(77, 2).size(), kept);
-    QCOMPARE(beep.count, beeps);
-    type("\b");
-    QCOMPARE(cell(77, 2).size(), kept - 1);
 }
 
 void TestTalkgroupEditing::doubleClickDoesNothing()

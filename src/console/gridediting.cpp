@@ -6,6 +6,8 @@
 #include "prompt.h"
 #include "textrules.h"
 
+#include <optional>
+
 namespace GridEditing {
 
 namespace {
@@ -129,6 +131,42 @@ void priorityWalk(MSFlexGrid& grid, int row)
     grid.setRow(row);
 }
 
+// What both editors do before a key reaches its column. Nothing while a
+// transfer holds the grids; the double quote refused (the file format has
+// no room for it); the grids marked unsaved by a key of an edit under way,
+// or by every key but Enter when the rules say so; Enter moves on, to
+// column `enterNext` of the row, or with none to the first memory column of
+// the next row (the last row stays). Keys in the header row go no further.
+// True when the key is done with.
+bool keyDone(MSFlexGrid& grid, int key, bool everyKeyMarksDirty, std::optional<int> enterNext, int lastRow)
+{
+    if (GridsBusy())
+        return true;
+    if (key == kQuote) {
+        Prompt::Beep();
+        return true;
+    }
+    if (Module1::CellEditing || (everyKeyMarksDirty && key != kEnter))
+        Module1::ScanlistDirty = true;
+    if (key == kEnter) {
+        if (enterNext) {
+            grid.setCol(*enterNext);
+        } else {
+            if (grid.Row() < lastRow)
+                grid.setRow(grid.Row() + 1);
+            grid.setCol(1);
+        }
+        Module1::CellEditing = false;
+        return true;
+    }
+    return grid.Row() < 1;
+}
+
+bool isDigit(QChar ch)
+{
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
+
 } // namespace
 
 QString NormalFrequency(const QString& text)
@@ -175,41 +213,20 @@ bool GridsBusy()
 
 void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
 {
-    if (GridsBusy())
+    const int col = grid.Col();
+    std::optional<int> enterNext;
+    if (col < ChCol_Alpha)
+        enterNext = rules.enterSkipsHidden && col + 1 >= ChCol_Line ? ChCol_Alpha : col + 1;
+    if (keyDone(grid, key, false, enterNext, kLastChannel))
         return;
-    if (key == kQuote) {
-        // The file format has no room for it.
-        Prompt::Beep();
-        return;
-    }
-    if (Module1::CellEditing)
-        Module1::ScanlistDirty = true;
 
     const int row = grid.Row();
-    const int col = grid.Col();
-    if (key == kEnter) {
-        if (col < ChCol_Alpha) {
-            int next = col + 1;
-            if (rules.enterSkipsHidden && next >= ChCol_Line)
-                next = ChCol_Alpha;
-            grid.setCol(next);
-        } else {
-            if (row < kLastChannel)
-                grid.setRow(row + 1);
-            grid.setCol(ChCol_Frequency);
-        }
-        Module1::CellEditing = false;
-        return;
-    }
-    if (row < 1)
-        return;   // the header row is not the memory
-
     const QString text = grid.Text();
     const QChar ch(key);
     switch (col) {
     case ChCol_Frequency:
     case ChCol_Ctcss:
-        if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.')) {
+        if (isDigit(ch) || ch == QLatin1Char('.')) {
             if (col == ChCol_Frequency)
                 noteEditStart(grid, row, text);
             typeDigit(grid, ch);
@@ -240,37 +257,18 @@ void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
 
 void TalkgroupKeyPress(MSFlexGrid& grid, int key, const TalkgroupRules& rules)
 {
-    if (GridsBusy())
+    const int col = grid.Col();
+    const int lastInRow = rules.enterIntoPriority ? TgCol_Priority : TgCol_Alpha;
+    if (keyDone(grid, key, rules.everyKeyMarksDirty, col < lastInRow ? std::optional<int>(col + 1) : std::nullopt,
+                kLastTalkgroup))
         return;
-    if (key == kQuote) {
-        Prompt::Beep();
-        return;
-    }
-    if (Module1::CellEditing || (rules.everyKeyMarksDirty && key != kEnter))
-        Module1::ScanlistDirty = true;
 
     const int row = grid.Row();
-    const int col = grid.Col();
-    if (key == kEnter) {
-        const int lastInRow = rules.enterIntoPriority ? TgCol_Priority : TgCol_Alpha;
-        if (col < lastInRow) {
-            grid.setCol(col + 1);
-        } else {
-            if (row < kLastTalkgroup)
-                grid.setRow(row + 1);
-            grid.setCol(TgCol_Id);
-        }
-        Module1::CellEditing = false;
-        return;
-    }
-    if (row < 1)
-        return;   // the header row is not the memory
-
     const QString text = grid.Text();
     const QChar ch(key);
     switch (col) {
     case TgCol_Id:
-        if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('-'))
+        if (isDigit(ch) || ch == QLatin1Char('-'))
             typeDigit(grid, ch);
         else if (key == kBackspace && !text.isEmpty())
             setChanged(grid, text.left(text.size() - 1));

@@ -192,22 +192,9 @@ public:
     // --- compact view and About box (form4_views.cpp) -------------------------------
     void mnuQV_Click();
     void mnuAbout_Click();
-    // --- menus, frequency files, caption timer (form4_menus.cpp) -------------------
-    void mnuNew_Click();
-    void mnuOpenConv_Click();
-    bool mnuSaveConv_Click() override;
-    void mnuExit_Click();
-    void mnuReset_Click();
-    void mnuContents_Click();
-    void mnuSearch_Click();
-    void Timer2_Timer();
 
-    // --- grid editing, grid normalisation (form4_grids.cpp) ---------------------------
-    void MSFlexGrid1_KeyPress(int keyAscii);
-    void MSFlexGrid1_RowColChange();
-    void MSFlexGrid1_DblClick();
+    // --- talkgroup grid editing (form4_grids.cpp) -------------------------------------
     void MSFlexGrid2_KeyPress(int keyAscii);
-    void MSFlexGrid2_RowColChange();
     void MSFlexGrid2_DblClick();
 
     // --- bank selectors and hit lists (form4_selectors.cpp) ----------------------------
@@ -218,6 +205,22 @@ public:
     void Command2_Click();
     void List1_DblClick();
     void List2_DblClick();
+
+    // --- menus, frequency files, caption timer (form4_menus.cpp) -------------------
+    void mnuNew_Click();
+    void mnuOpenConv_Click();
+    bool mnuSaveConv_Click() override;
+    void mnuExit_Click();
+    void mnuReset_Click();
+    void mnuContents_Click();
+    void mnuSearch_Click();
+    void Timer2_Timer();
+
+    // --- channel grid editing, grid normalisation (form4_grids.cpp) ------------------
+    void MSFlexGrid1_KeyPress(int keyAscii);
+    void MSFlexGrid1_RowColChange();
+    void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_RowColChange();
 
 protected:
     void closeDevices() override;
@@ -231,10 +234,10 @@ private:
     void buildMenus();
     void connectProcedures();
 
-    // form4_menus.cpp, form4_grids.cpp, form4_selectors.cpp
+    // form4_menus.cpp, form4_grids.cpp
     void connectMenus();
     void connectGrids();
-    void connectSelectors();
+    void connectSelectors();   // form4_selectors.cpp
     FrequencyFiles::Console frequencyFiles();
 
     // form4_tick.cpp

@@ -1,6 +1,7 @@
 // Editing the channel grid by keyboard and mouse on both consoles, and the
 // normalisation of both grids whenever their current cell moves.
 #include "support/consolefixture.h"
+#include "support/gridtyping.h"
 #include "support/testmain.h"
 
 #include "console/gridediting.h"
@@ -29,6 +30,7 @@ private slots:
     void everyChangeMarksTheGridsUnsaved_data();
     void everyChangeMarksTheGridsUnsaved();
     void oneDigitOverAFrequency();
+    void bc245CopiesIntoTheHiddenColumns();
     void keysByColumn_data();
     void keysByColumn();
     void enterMoves_data();
@@ -41,22 +43,8 @@ private slots:
 private:
     void models() { ConsoleFixture::modelRows(); }
     void open(const QString& model);
-    void at(int row, int col)
-    {
-        grid_->setRow(row);
-        grid_->setCol(col);
-    }
-    void type(const QString& keys)
-    {
-        for (QChar c : keys) {
-            if (c == QLatin1Char('\r'))
-                QTest::keyClick(grid_, Qt::Key_Return);
-            else if (c == QLatin1Char('\b'))
-                QTest::keyClick(grid_, Qt::Key_Backspace);
-            else
-                QTest::keyClick(grid_, c.toLatin1());
-        }
-    }
+    void at(int row, int col) { moveTo(grid_, row, col); }
+    void type(const QString& keys) { typeInto(grid_, keys); }
     QString cell(int row, int col) const { return grid_->TextMatrix(row, col); }
 
     ConsoleFixture f_;
@@ -249,6 +237,21 @@ void TestGridEditing::oneDigitOverAFrequency()
     QCOMPARE(cell(50, 1), QString("5"));
     at(51, 1);                          // its neighbour
     QCOMPARE(cell(50, 1), QString("5.0000"));
+}
+
+void TestGridEditing::bc245CopiesIntoTheHiddenColumns()
+{
+    open("BC245");
+    QCOMPARE(grid_->ColWidth(5), 0);
+    QCOMPARE(grid_->ColWidth(6), 0);
+    const QStringList above = {"40", "146.5200", "X", " ", "X", "X", "100.0", "ABOVE"};
+    for (int c = 1; c < 8; ++c)
+        grid_->setTextMatrix(40, c, above[c]);
+    at(41, 1);
+    type("1");   // one key is an edit already
+    QVERIFY(Module1::ScanlistDirty);
+    for (int c = 2; c < 8; ++c)
+        QCOMPARE(cell(41, c), above[c]);
 }
 
 void TestGridEditing::keysByColumn_data()

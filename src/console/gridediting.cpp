@@ -6,10 +6,9 @@
 #include "prompt.h"
 #include "textrules.h"
 
-namespace GridEditing {
+#include <optional>
 
-const ChannelRules kBc895Channels{QString(), 30, false};
-const ChannelRules kBc245Channels{QStringLiteral(" "), 0, true};
+namespace GridEditing {
 
 namespace {
 
@@ -67,26 +66,105 @@ void setChanged(MSFlexGrid& grid, const QString& text)
     }
 }
 
+void setCellChanged(MSFlexGrid& grid, int row, int col, const QString& text)
+{
+    if (grid.TextMatrix(row, col) != text && grid.setTextMatrix(row, col, text))
+        Module1::ScanlistDirty = true;
+}
+
 // A new channel takes the flags and tone of the row above, and its tag when
 // it has none.
 void copyDown(MSFlexGrid& grid, int row)
 {
     if (row < 2)
         return;
-    bool changed = false;
-    auto copy = [&](int col) {
-        const QString above = grid.TextMatrix(row - 1, col);
-        if (grid.TextMatrix(row, col) != above) {
-            grid.setTextMatrix(row, col, above);
-            changed = true;
-        }
-    };
     for (int col = ChCol_Trunk; col <= ChCol_Ctcss; ++col)
-        copy(col);
+        setCellChanged(grid, row, col, grid.TextMatrix(row - 1, col));
     if (grid.TextMatrix(row, ChCol_Alpha).isEmpty())
-        copy(ChCol_Alpha);
-    if (changed)
+        setCellChanged(grid, row, ChCol_Alpha, grid.TextMatrix(row - 1, ChCol_Alpha));
+}
+
+// Keys in a free-text column: Backspace takes the last character off, any
+// other character is appended up to the limit (a beep beyond it). Control
+// characters (Escape, Tab, Ctrl+letter) are no part of a text.
+void typeTag(MSFlexGrid& grid, int key, int limit)
+{
+    const QString text = grid.Text();
+    if (key == kBackspace) {
+        if (!text.isEmpty())
+            setChanged(grid, text.left(text.size() - 1));
+        Module1::CellEditing = true;
+    } else if (key >= 32 && key != 127) {
+        if (limit > 0 && text.size() >= limit) {
+            Prompt::Beep();
+        } else {
+            setChanged(grid, text + QChar(key));
+            Module1::CellEditing = true;
+        }
+    }
+}
+
+// A character accepted in a number column: the first of an edit replaces
+// the text, the later ones are appended.
+void typeDigit(MSFlexGrid& grid, QChar ch)
+{
+    setChanged(grid, Module1::CellEditing ? grid.Text() + ch : QString(ch));
+    Module1::CellEditing = true;
+}
+
+// Row `row` becomes the priority ID of its list of ten: the current cell
+// walks up to the row before the list's first slot (the header row for the
+// first list of bank A), then down through the ten slots, marking the
+// chosen one and clearing the others, and back. Each move normalises the IDs
+// around it as any move does. The slot is the row's place in its list, which
+// is what its row label names.
+void priorityWalk(MSFlexGrid& grid, int row)
+{
+    const int n = (row - 1) % 10 + 1;
+    for (int k = 0; k < n; ++k)
+        grid.setRow(grid.Row() - 1);
+    grid.setCol(TgCol_Priority);
+    for (int k = 1; k <= 10; ++k) {
+        grid.setRow(grid.Row() + 1);
+        setCellChanged(grid, grid.Row(), TgCol_Priority, k == n ? QStringLiteral("X") : QString());
+    }
+    grid.setRow(row);
+}
+
+// What both editors do before a key reaches its column. Nothing while a
+// transfer holds the grids; the double quote refused (the file format has
+// no room for it); the grids marked unsaved by a key of an edit under way,
+// or by every key but Enter when the rules say so; Enter moves on, to
+// column `enterNext` of the row, or with none to the first memory column of
+// the next row (the last row stays). Keys in the header row go no further.
+// True when the key is done with.
+bool keyDone(MSFlexGrid& grid, int key, bool everyKeyMarksDirty, std::optional<int> enterNext, int lastRow)
+{
+    if (GridsBusy())
+        return true;
+    if (key == kQuote) {
+        Prompt::Beep();
+        return true;
+    }
+    if (Module1::CellEditing || (everyKeyMarksDirty && key != kEnter))
         Module1::ScanlistDirty = true;
+    if (key == kEnter) {
+        if (enterNext) {
+            grid.setCol(*enterNext);
+        } else {
+            if (grid.Row() < lastRow)
+                grid.setRow(grid.Row() + 1);
+            grid.setCol(1);
+        }
+        Module1::CellEditing = false;
+        return true;
+    }
+    return grid.Row() < 1;
+}
+
+bool isDigit(QChar ch)
+{
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
 }
 
 } // namespace
@@ -135,45 +213,23 @@ bool GridsBusy()
 
 void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
 {
-    if (GridsBusy())
+    const int col = grid.Col();
+    std::optional<int> enterNext;
+    if (col < ChCol_Alpha)
+        enterNext = rules.enterSkipsHidden && col + 1 >= ChCol_Line ? ChCol_Alpha : col + 1;
+    if (keyDone(grid, key, false, enterNext, kLastChannel))
         return;
-    if (key == kQuote) {
-        // The file format has no room for it.
-        Prompt::Beep();
-        return;
-    }
-    if (Module1::CellEditing)
-        Module1::ScanlistDirty = true;
 
     const int row = grid.Row();
-    const int col = grid.Col();
-    if (key == kEnter) {
-        if (col < ChCol_Alpha) {
-            int next = col + 1;
-            if (rules.enterSkipsHidden && next >= ChCol_Line)
-                next = ChCol_Alpha;
-            grid.setCol(next);
-        } else {
-            if (row < kLastChannel)
-                grid.setRow(row + 1);
-            grid.setCol(ChCol_Frequency);
-        }
-        Module1::CellEditing = false;
-        return;
-    }
-    if (row < 1)
-        return;   // the header row is not the memory
-
     const QString text = grid.Text();
     const QChar ch(key);
     switch (col) {
     case ChCol_Frequency:
     case ChCol_Ctcss:
-        if ((ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || ch == QLatin1Char('.')) {
+        if (isDigit(ch) || ch == QLatin1Char('.')) {
             if (col == ChCol_Frequency)
                 noteEditStart(grid, row, text);
-            setChanged(grid, Module1::CellEditing ? text + ch : QString(ch));
-            Module1::CellEditing = true;
+            typeDigit(grid, ch);
             if (col == ChCol_Frequency && editStart.wasEmpty)
                 copyDown(grid, row);
         } else if (key == kBackspace && !text.isEmpty()) {
@@ -192,18 +248,40 @@ void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules)
             setChanged(grid, rules.clearedFlag);
         break;
     case ChCol_Alpha:
-        if (key == kBackspace) {
-            if (!text.isEmpty())
-                setChanged(grid, text.left(text.size() - 1));
+        typeTag(grid, key, rules.tagLimit);
+        break;
+    default:
+        break;
+    }
+}
+
+void TalkgroupKeyPress(MSFlexGrid& grid, int key, const TalkgroupRules& rules)
+{
+    const int col = grid.Col();
+    const int lastInRow = rules.enterIntoPriority ? TgCol_Priority : TgCol_Alpha;
+    if (keyDone(grid, key, rules.everyKeyMarksDirty, col < lastInRow ? std::optional<int>(col + 1) : std::nullopt,
+                kLastTalkgroup))
+        return;
+
+    const int row = grid.Row();
+    const QString text = grid.Text();
+    const QChar ch(key);
+    switch (col) {
+    case TgCol_Id:
+        if (isDigit(ch) || ch == QLatin1Char('-'))
+            typeDigit(grid, ch);
+        else if (key == kBackspace && !text.isEmpty())
+            setChanged(grid, text.left(text.size() - 1));
+        break;
+    case TgCol_Alpha:
+        typeTag(grid, key, rules.tagLimit);
+        break;
+    case TgCol_Priority:
+        if (ch == QLatin1Char('X') || ch == QLatin1Char('x') || ch == QLatin1Char(' ')) {
+            setChanged(grid, QString(ch.toUpper()));
             Module1::CellEditing = true;
-        } else if (key >= 32 && key != 127) {
-            // Control characters (Escape, Tab, Ctrl+letter) are no part of a tag.
-            if (rules.tagLimit > 0 && text.size() >= rules.tagLimit) {
-                Prompt::Beep();
-            } else {
-                setChanged(grid, text + ch);
-                Module1::CellEditing = true;
-            }
+            if (ch != QLatin1Char(' '))
+                priorityWalk(grid, row);
         }
         break;
     default:

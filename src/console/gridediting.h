@@ -1,8 +1,9 @@
 // Editing the memory grids in place, as both consoles do it: the channel
 // grid's cell editor (typed keys become cell texts, Enter moves on, a new
-// channel takes its settings from the row above), and the normalisation that
-// runs on every change of either grid's current cell. What differs between
-// the consoles is a table of rules.
+// channel takes its settings from the row above), the talkgroup grid's cell
+// editor (one priority ID per list of ten), and the normalisation that runs
+// on every change of either grid's current cell. What differs between the
+// consoles is a table of rules, which each console keeps with its own code.
 #pragma once
 
 #include <QString>
@@ -17,8 +18,13 @@ struct ChannelRules {
     int tagLimit;             // longest tag typed here; 0: no limit
     bool enterSkipsHidden;    // Enter from column 4 on goes straight to the tag (line and tone hidden)
 };
-extern const ChannelRules kBc895Channels;
-extern const ChannelRules kBc245Channels;
+
+// How a console's talkgroup editor differs from the other's.
+struct TalkgroupRules {
+    int tagLimit;             // longest tag typed here; 0: no limit
+    bool enterIntoPriority;   // Enter leads from the tag into the PRI column (else to the next row's ID)
+    bool everyKeyMarksDirty;  // every key but Enter and the double quote marks the grids unsaved
+};
 
 // A frequency as the grid keeps it: "" is "0.0000", a number has four
 // decimals (146.52 is 146.5200); any other text stays as it is.
@@ -40,6 +46,10 @@ bool GridsBusy();
 
 // One typed key (its character code: 13 Enter, 8 Backspace) in the channel grid.
 void ChannelKeyPress(MSFlexGrid& grid, int key, const ChannelRules& rules);
+
+// One typed key in the talkgroup grid. An "X" in the PRI column makes that
+// row its list's only priority ID.
+void TalkgroupKeyPress(MSFlexGrid& grid, int key, const TalkgroupRules& rules);
 
 // The channel select command for a grid row: "MA" and the row in three digits.
 QString ChannelSelectCommand(int row);

@@ -181,11 +181,22 @@ public:
     void mnuContents_Click();
     void mnuSearch_Click();
 
-    // --- channel grid editing, grid normalisation (form2_grids.cpp) ----------------------
+    // --- grid editing, grid normalisation (form2_grids.cpp) ------------------------------
     void MSFlexGrid1_KeyPress(int keyAscii);
     void MSFlexGrid1_RowColChange();
     void MSFlexGrid1_DblClick();
+    void MSFlexGrid2_KeyPress(int keyAscii);
     void MSFlexGrid2_RowColChange();
+    void MSFlexGrid2_DblClick();
+
+    // --- bank selectors and hit lists (form2_selectors.cpp) ---------------------------------
+    void Combo2_Click();
+    void Combo3_Click();
+    void Combo4_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void List1_DblClick();
+    void List2_DblClick();
     // --- audio recording ---------------------------------------------------------------------
     WaveRecorder MMControl1;   // the wave device of "Record Output to File"
 
@@ -213,7 +224,7 @@ public:
     void chkSkip_Click();
     void chkKeyBeep_Click();
 
-    // --- trunking view, speed enhancement, selectors, hit lists ---------------------------
+    // --- trunking view, speed enhancement ------------------------------------------------
     void Option7_Click();
     void Option8_Click();
     void MSBank_Click(int index);
@@ -221,11 +232,6 @@ public:
     void Option6_Click();
     void Timer1_Timer();
     void Timer2_Timer();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Combo4_Click();
-    void Command1_Click();
-    void Command2_Click();
 
     // --- compact view and About box (form2_views.cpp) --------------------------------------
     void mnuQV_Click();
@@ -288,6 +294,7 @@ private:
     void connectProcedures();
     void connectMenus();
     void connectGrids();
+    void connectSelectors();
     FrequencyFiles::Console frequencyFiles();
 
     // Tick steps.

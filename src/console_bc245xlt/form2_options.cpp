@@ -93,12 +93,3 @@ void Form2::Option8_Click()
 {
     SaveSetting(QStringLiteral("BC245"), QStringLiteral("TrunkedView"), QStringLiteral("True"));
 }
-
-// --- bank selectors and hit lists --------------------------------------------------------
-// These come with the grid selectors.
-
-void Form2::Combo2_Click() {}
-void Form2::Combo3_Click() {}
-void Form2::Combo4_Click() {}
-void Form2::Command1_Click() {}
-void Form2::Command2_Click() {}

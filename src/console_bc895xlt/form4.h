@@ -193,6 +193,20 @@ public:
     // --- compact view and About box (form4_views.cpp) -------------------------------
     void mnuQV_Click();
     void mnuAbout_Click();
+
+    // --- talkgroup grid editing (form4_grids.cpp) -------------------------------------
+    void MSFlexGrid2_KeyPress(int keyAscii);
+    void MSFlexGrid2_DblClick();
+
+    // --- bank selectors and hit lists (form4_selectors.cpp) ----------------------------
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void List1_DblClick();
+    void List2_DblClick();
+
     // --- menus, frequency files, caption timer (form4_menus.cpp) -------------------
     void mnuNew_Click();
     void mnuOpenConv_Click();
@@ -241,6 +255,7 @@ private:
     // form4_menus.cpp, form4_grids.cpp
     void connectMenus();
     void connectGrids();
+    void connectSelectors();   // form4_selectors.cpp
     FrequencyFiles::Console frequencyFiles();
 
     // form4_tick.cpp

@@ -195,8 +195,9 @@ bool MSFlexGrid::SetFocus()
 
 void MSFlexGrid::scrollRowToTop(int row)
 {
+    // The first memory column too, so that the row's start is in view.
     if (row >= 1 && row < Rows())
-        verticalScrollBar()->setValue(rowViewportPosition(row - 1) + verticalScrollBar()->value());
+        scrollTo(model_.index(row - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
 void MSFlexGrid::keyPressEvent(QKeyEvent* event)

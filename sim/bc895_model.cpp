@@ -187,6 +187,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
         return "ERR";
     if (c == "MD")
         return state.mode;
+    if (auto r = skipMemoryReply(state, c))
+        return *r;
     if (c.rfind("KEY", 0) == 0)
         return key(state, c.substr(3));
 

@@ -3,7 +3,9 @@
 
 #include "bc245_state.h"
 #include "bc895_state.h"
+#include "skipmemory.h"
 
+#include <optional>
 #include <string>
 
 namespace sim {
@@ -16,6 +18,7 @@ struct ScannerState {
     std::string mode = "MD00";                            // the reply to "MD"
     Bc895State bc895;                                     // what only the BC895XLT holds
     Bc245State bc245;                                     // what only the BC245XLT holds
+    SkipMemory skip;                                      // search skip memory and ID lockouts
 };
 
 // One received command line (without its carriage return) in, the reply out
@@ -23,5 +26,7 @@ struct ScannerState {
 // that change the scanner can be added here.
 std::string bc895Reply(ScannerState& state, const std::string& command);
 std::string bc245Reply(ScannerState& state, const std::string& command);
+// The skip memory and lockout commands of either model; nullopt for any other command.
+std::optional<std::string> skipMemoryReply(ScannerState& state, const std::string& command);
 
 } // namespace sim

@@ -3,6 +3,7 @@
 #include "form2.h"
 
 #include "combobox.h"
+#include "dialogs/apfmenus.h"
 #include "flexgrid.h"
 #include "frontpanel.h"
 #include "gridlayout.h"
@@ -505,6 +506,7 @@ void Form2::connectProcedures()
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    ConnectApfMenus(mnuImport, mnuExport);
 
     connect(Label1, &PanelKey::Click, this, &Form2::Label1_Click);
     connect(Label1, &PanelKey::MouseDown, this, &Form2::Label1_MouseDown);

@@ -3,6 +3,7 @@
 #include "form4.h"
 
 #include "combobox.h"
+#include "dialogs/apfmenus.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
 #include "panellabel.h"
@@ -416,4 +417,5 @@ void Form4::connectProcedures()
     connect(Check6, &QCheckBox::toggled, this, &Form4::Check6_Click);
     connect(chkSkip, &QCheckBox::toggled, this, &Form4::chkSkip_Click);
     connect(chkKeyBeep, &QCheckBox::toggled, this, &Form4::chkKeyBeep_Click);
+    ConnectApfMenus(mnuImport, mnuExport);
 }

@@ -75,9 +75,17 @@ Reply ask(const Request& q)
     case Request::Color:
         r.color = QColorDialog::getColor(q.color, nullptr, q.title);
         break;
-    case Request::FileOpen:
-        r.text = QFileDialog::getOpenFileName(nullptr, q.title, q.defaultText, q.filter);
+    case Request::FileOpen: {
+        // The open form also takes a name that does not exist yet (a new
+        // file to export to), as the program's file dialogs always have.
+        QFileDialog dialog(nullptr, q.title, QString(), q.filter);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!q.defaultText.isEmpty())
+            dialog.selectFile(q.defaultText);
+        r.text = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         break;
+    }
     case Request::FileSave:
         r.text = QFileDialog::getSaveFileName(nullptr, q.title, q.defaultText, q.filter);
         break;

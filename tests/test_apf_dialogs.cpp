@@ -290,8 +290,10 @@ void TestApfDialogs::startBoxTakesDigitsOnly()
     QCOMPARE(w->Text1->text(), QString("1"));
     QCOMPARE(beeps.count, 3);
 
-    // The import window's box is the same.
+    // The import window's box is the same; cancelled, it has nothing to import.
     Form7* imp = openImport("");
+    QVERIFY(!imp->Command3->isEnabled());
+    QCOMPARE(imp->List1->ListCount(), 0);
     imp->Text1->clear();
     QTest::keyClicks(imp->Text1, "3x0");
     QCOMPARE(imp->Text1->text(), QString("30"));

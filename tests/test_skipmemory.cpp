@@ -17,6 +17,7 @@
 #include "panellabel.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace testing;
@@ -336,7 +337,7 @@ void TestSkipMemory::kindFixedAtOpening()
     QFETCH(QStringList, done);
     open(model);
     setMode(opened);
-    frmLockouts* w = frmLockouts::Open();
+    QPointer<frmLockouts> w = frmLockouts::Open();
     QVERIFY(w);
     const frmLockouts::Kind kind = w->kind();
     // The console polls on while the window is open and sees another mode.
@@ -345,10 +346,10 @@ void TestSkipMemory::kindFixedAtOpening()
     w->Command1_Click();
     settle();
     if (refused) {
-        QCOMPARE(w->kind(), kind);
         // Neither the other memory's clearing keys nor the list as the other kind go out.
         QVERIFY(sim_->commands().empty());
-        QVERIFY(DialogHost::Find("frmLockouts"));
+        QVERIFY(w);
+        QCOMPARE(w->kind(), kind);
         QVERIFY(w->Label2->isVisibleTo(w));
         setMode(opened);
         w->Command1_Click();

@@ -1,6 +1,9 @@
 #include "apfdialog.h"
 
 #include "checklist.h"
+#include "consolewindow.h"
+#include "dialogs/dialoghost.h"
+#include "module1.h"
 #include "prompt.h"
 
 #include <QKeyEvent>
@@ -40,6 +43,18 @@ ApfDialog::ApfDialog(const QString& caption, const QString& startLabel, const QS
 
     connect(Command2, &QPushButton::clicked, this, &ApfDialog::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &ApfDialog::Command4_Click);
+}
+
+ApfDialog* ApfDialog::OpenFor(const QString& name, ApfDialog* (*make)(QWidget* parent))
+{
+    ConsoleWindow* console = Module1::ActiveConsole();
+    if (!console)
+        return nullptr;
+    return qobject_cast<ApfDialog*>(DialogHost::Show(console, name, [make](QWidget* parent) {
+        ApfDialog* dialog = make(parent);
+        dialog->Form_Load();
+        return dialog;
+    }));
 }
 
 void ApfDialog::Command2_Click()

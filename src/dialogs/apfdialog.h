@@ -34,8 +34,14 @@ public:
     // else beeps and is dropped (keyAscii set to 0).
     void Text1_KeyPress(int& keyAscii);
 
+    // Runs when the window opens, before it shows.
+    virtual void Form_Load() = 0;
+
 protected:
     ApfDialog(const QString& caption, const QString& startLabel, const QString& action, QWidget* parent);
+    // Opens the window named `name` for the active console (an open one is
+    // brought forward), loaded; null without a console.
+    static ApfDialog* OpenFor(const QString& name, ApfDialog* (*make)(QWidget* parent));
     // Shows the file dialog; true when a file name is held afterwards.
     bool ChooseFile();
 

@@ -2,7 +2,6 @@
 
 #include "checklist.h"
 #include "consolewindow.h"
-#include "dialogs/dialoghost.h"
 #include "files/apffile.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
@@ -16,14 +15,7 @@
 
 Form7* Form7::Open()
 {
-    ConsoleWindow* console = Module1::ActiveConsole();
-    if (!console)
-        return nullptr;
-    return qobject_cast<Form7*>(DialogHost::Show(console, QStringLiteral("Form7"), [](QWidget* parent) {
-        auto* dialog = new Form7(parent);
-        dialog->Form_Load();
-        return dialog;
-    }));
+    return qobject_cast<Form7*>(OpenFor(QStringLiteral("Form7"), [](QWidget* parent) -> ApfDialog* { return new Form7(parent); }));
 }
 
 Form7::Form7(QWidget* parent)

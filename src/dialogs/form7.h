@@ -15,7 +15,7 @@ public:
     QLabel* Label2;   // how many lines of the file were no record
 
     // Asks for the file and lists it.
-    void Form_Load();
+    void Form_Load() override;
     // "Open APF File": asks again and lists the file in place of the old list.
     void Command1_Click();
     // "Import Now".

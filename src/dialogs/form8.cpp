@@ -2,7 +2,6 @@
 
 #include "checklist.h"
 #include "consolewindow.h"
-#include "dialogs/dialoghost.h"
 #include "files/apffile.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
@@ -16,14 +15,7 @@
 
 Form8* Form8::Open()
 {
-    ConsoleWindow* console = Module1::ActiveConsole();
-    if (!console)
-        return nullptr;
-    return qobject_cast<Form8*>(DialogHost::Show(console, QStringLiteral("Form8"), [](QWidget* parent) {
-        auto* dialog = new Form8(parent);
-        dialog->Form_Load();
-        return dialog;
-    }));
+    return qobject_cast<Form8*>(OpenFor(QStringLiteral("Form8"), [](QWidget* parent) -> ApfDialog* { return new Form8(parent); }));
 }
 
 Form8::Form8(QWidget* parent)

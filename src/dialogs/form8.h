@@ -13,7 +13,7 @@ public:
     explicit Form8(QWidget* parent = nullptr);
 
     // Lists the console's 300 channels, then asks for the file.
-    void Form_Load();
+    void Form_Load() override;
     // "Open APF File": chooses the file and proposes the next channel number.
     void Command1_Click();
     // "Export Now": appends one record per ticked channel, then closes.

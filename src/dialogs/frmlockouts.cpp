@@ -8,19 +8,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <cmath>
 
 using Module1::SendCommand;
 
 namespace {
-
-bool isOneOf(const QString& s, std::initializer_list<const char*> list)
-{
-    for (const char* item : list)
-        if (s == QLatin1String(item))
-            return true;
-    return false;
-}
 
 // A frequency reply: its digits from the third character on, in 100 Hz
 // (eight at most, the scanner's field). Anything else is no entry.
@@ -111,9 +104,11 @@ frmLockouts::frmLockouts(QWidget* parent) : QDialog(parent)
 
 frmLockouts::Kind frmLockouts::KindFor(const QString& model, const QString& modeCode, bool atDone)
 {
+    static const QStringList bc895 {"MD07", "MD08", "MD09", "MD10"};
+    static const QStringList bc245 {"MD09", "MD10", "MD11", "MD12", "MD14", "MD15", "MD16", "MD17", "MD18"};
     const bool ids = model == QLatin1String("BC895")
-        ? isOneOf(modeCode, {"MD07", "MD08", "MD09", "MD10"}) || (atDone && modeCode == QLatin1String("MD11"))
-        : isOneOf(modeCode, {"MD09", "MD10", "MD11", "MD12", "MD14", "MD15", "MD16", "MD17", "MD18"});
+        ? bc895.contains(modeCode) || (atDone && modeCode == QLatin1String("MD11"))
+        : bc245.contains(modeCode);
     return ids ? Kind::TalkgroupIds : Kind::Frequencies;
 }
 
@@ -227,7 +222,8 @@ void frmLockouts::Command1_Click()
         }
         if (kind_ == Kind::TalkgroupIds) {
             const QString code = Right(modeCode, 2);
-            const bool searching = bc895_ ? isOneOf(code, {"07", "08"}) : isOneOf(code, {"09", "10", "14", "15"});
+            const QStringList searches = bc895_ ? QStringList{"07", "08"} : QStringList{"09", "10", "14", "15"};
+            const bool searching = searches.contains(code);
             SendCommand(QStringLiteral("KEY07"));
             SendCommand(QStringLiteral("KEY06H"));
             // The BC245XLT's entries begin with the blank that separates command and ID.

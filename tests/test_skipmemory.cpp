@@ -267,6 +267,8 @@ void TestSkipMemory::shortListChangesNothing_data()
     QTest::newRow("BC245XLT: ERR for a frequency slot") << "BC245" << "MD02" << "SS02=ERR" << QStringList{"146.5650"} << 0;
     QTest::newRow("BC245XLT: ERR for an ID slot is no entry R")
         << "BC245" << "MD10" << "IL002=ERR" << QStringList{" 2416"} << 0;
+    QTest::newRow("BC245XLT: an ID slot without its blank")
+        << "BC245" << "MD10" << "IL002=IL4816" << QStringList{" 2416"} << 0;
     QTest::newRow("BC245XLT: silent from slot 2") << "BC245" << "MD02" << "silent 2" << QStringList{"146.5650"} << 1;
 }
 

@@ -197,7 +197,8 @@ void frmLockouts::readBc245Ids()
         const QString r = SendCommand(QStringLiteral("IL") + Format(n, QStringLiteral("000")));
         if (r == QLatin1String("IL ------"))
             return;             // no further slots
-        const std::optional<QString> id = r.startsWith(QLatin1String("IL")) ? idOf(r) : std::nullopt;
+        // "IL", a blank and the ID: the blank goes back out between command and ID.
+        const std::optional<QString> id = r.startsWith(QLatin1String("IL ")) ? idOf(r) : std::nullopt;
         if (!id) {
             markIncomplete();   // no answer, or one that is no slot ("ERR")
             return;

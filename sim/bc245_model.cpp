@@ -276,6 +276,8 @@ std::string bc245Reply(ScannerState& state, const std::string& command)
         return state.identity;
     if (command == "MD")
         return state.mode;
+    if (auto r = skipMemoryReply(state, command))
+        return *r;
     if (command.rfind("KEY", 0) == 0)
         return key(state, command.substr(3));
     if (std::optional<std::string> r = resetSelectReply(state, command))

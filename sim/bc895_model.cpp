@@ -188,6 +188,8 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
         return state.mode;
     if (std::optional<std::string> reply = bc895TalkgroupReply(state, c))
         return *reply;
+    if (auto r = skipMemoryReply(state, c))
+        return *r;
     if (c.rfind("KEY", 0) == 0)
         return key(state, c.substr(3));
     if (std::optional<std::string> r = resetSelectReply(state, c))

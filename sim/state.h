@@ -6,6 +6,7 @@
 #include "channel_memory.h"
 #include "trunk_state.h"
 #include "talkgroup_memory.h"
+#include "skipmemory.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct ScannerState {
     ChannelMemoryState memory;                            // trunk keying, system types
     TrunkState trunk;                                     // the trunking modes of either model
     TalkgroupMemoryState talkgroups;                      // the BC245XLT's talkgroup slots and fleet maps
+    SkipMemory skip;                                      // search skip memory and ID lockouts
 };
 
 // One received command line (without its carriage return) in, the reply out
@@ -33,5 +35,7 @@ std::string bc245Reply(ScannerState& state, const std::string& command);
 // The BC895XLT's trunked bank selection (TRUNK, a bank key, SCAN) and its ID
 // scan lists ("IS"); nullopt for any other command.
 std::optional<std::string> bc895BankSelectReply(ScannerState& state, const std::string& command);
+// The skip memory and lockout commands of either model; nullopt for any other command.
+std::optional<std::string> skipMemoryReply(ScannerState& state, const std::string& command);
 
 } // namespace sim

@@ -140,9 +140,13 @@ void TestBc245Panel::commandKeys_data()
         << "Label25" << M << "MD01" << QStringList{"KEY06H"} << false << "12" << true << 1;
     QTest::newRow("L/O held in MD06") << "Label25" << R << "MD06" << QStringList{"KEY06H"} << false << "12" << true
                                       << 1;
+    // The skip memory window opens and reads its list slot by slot; no key is sent.
+    const QStringList skipSlots{"SS01", "SS02", "SS03", "SS04"};
+    const QStringList idSlots{"IL001", "IL002", "IL003"};
     for (const char* dialogMode : {"MD02", "MD11", "MD18"})
-        QTest::newRow(qPrintable(QString("L/O held in %1: skip memory, nothing sent").arg(dialogMode)))
-            << "Label25" << R << dialogMode << QStringList() << false << "12" << true << 1;
+        QTest::newRow(qPrintable(QString("L/O held in %1: skip memory, no key sent").arg(dialogMode)))
+            << "Label25" << R << dialogMode << (QString(dialogMode) == "MD02" ? skipSlots : idSlots) << false << "12"
+            << true << 1;
     QTest::newRow("E") << "Label20" << L << "MD01" << sent("KEY04") << false << "" << true << 1;
     QTest::newRow("E in MD11 only beeps") << "Label20" << L << "MD11" << QStringList() << true << "12" << true << 1;
     QTest::newRow("E in MD00 only beeps") << "Label20" << L << "MD00" << QStringList() << true << "12" << true << 1;
@@ -189,7 +193,8 @@ void TestBc245Panel::numberEntry_data()
     QTest::newRow("after SCAN a new number") << "MD01" << QStringList{"1", "2", "SCAN", "3"} << "3"
                                              << QStringList{"KEY02 1", "KEY02 2", "KEY00", "KEY02 3"};
     QTest::newRow("after held L/O in MD02 the number goes on")
-        << "MD02" << QStringList{"1", "L/O right", "2"} << "12" << QStringList{"KEY02 1", "KEY02 2"};
+        << "MD02" << QStringList{"1", "L/O right", "2"} << "12"
+        << QStringList{"KEY02 1", "SS01", "SS02", "SS03", "SS04", "KEY02 2"};
 }
 
 void TestBc245Panel::numberEntry()
@@ -210,10 +215,11 @@ void TestBc245Panel::numberEntry()
     QVERIFY(Module1::KeyEntry);
     QVERIFY(Module1::TrunkBankSelected);
     QCOMPARE(toQt(sim_->commands()), commands);
-    // Every key command went with its extra carriage return; the "AT" query did not.
+    // Every key command went with its extra carriage return; the "AT" query
+    // and the skip memory's reads did not.
     QStringList expectedLines;
     for (const QString& cmd : commands)
-        expectedLines << cmd << (cmd == "AT" ? QStringList() : QStringList{""});
+        expectedLines << cmd << (cmd == "AT" || cmd.startsWith("SS") ? QStringList() : QStringList{""});
     QTRY_COMPARE_WITH_TIMEOUT(toQt(sim_->lines()), expectedLines, 2000);
 }
 

@@ -197,8 +197,11 @@ void TestBc895Keypad::lockoutKey_data()
     QTest::newRow("left, MD01") << "MD01" << false << QStringList{"KEY06"};
     QTest::newRow("right, MD06") << "MD06" << true << QStringList{"KEY06H"};
     QTest::newRow("right, MD01") << "MD01" << true << QStringList{"KEY06H"};
-    for (const char* m : {"MD02", "MD03", "MD04", "MD05", "MD07", "MD08", "MD09", "MD10"})
-        QTest::newRow(qPrintable(QString("right, %1: the skip memory, nothing sent").arg(m))) << m << true << QStringList{};
+    // The skip memory window opens and reads its list; no key is sent.
+    for (const char* m : {"MD02", "MD03", "MD04", "MD05"})
+        QTest::newRow(qPrintable(QString("right, %1: the skip memory, no key sent").arg(m))) << m << true << QStringList{"SS"};
+    for (const char* m : {"MD07", "MD08", "MD09", "MD10"})
+        QTest::newRow(qPrintable(QString("right, %1: the lockout list, no key sent").arg(m))) << m << true << QStringList{"IL"};
 }
 
 void TestBc895Keypad::lockoutKey()

@@ -319,7 +319,7 @@ private:
     QString PanelCommand(const QString& code);
     void PlainKey(const QString& code);
     void DigitKey(int digit);
-    // Shows the search skip memory dialog; it comes with the dialogs.
+    // Shows the search skip memory dialog, modeless.
     void ShowSearchSkipMemory();
 
     // Option switches: box k (1..7) changed.

@@ -4,6 +4,7 @@
 // switch a bank or a talkgroup scan list on or off.
 #include "form2.h"
 
+#include "dialogs/frmlockouts.h"
 #include "frontpanel.h"
 #include "modecodes.h"
 #include "module1.h"
@@ -43,7 +44,7 @@ void Form2::PlainKey(const QString& code)
 
 void Form2::ShowSearchSkipMemory()
 {
-    // The search skip memory dialog comes with the dialogs.
+    frmLockouts::Open();
 }
 
 // --- command keys -------------------------------------------------------------

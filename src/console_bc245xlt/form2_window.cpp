@@ -6,6 +6,7 @@
 #include "dialogs/trunkedmenu.h"
 #include "combobox.h"
 #include "fitlabel.h"
+#include "dialogs/apfmenus.h"
 #include "flexgrid.h"
 #include "frontpanel.h"
 #include "gridlayout.h"
@@ -513,6 +514,7 @@ void Form2::connectProcedures()
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
+    ConnectApfMenus(mnuImport, mnuExport);
 
     connect(Label1, &PanelKey::Click, this, &Form2::Label1_Click);
     connect(Label1, &PanelKey::MouseDown, this, &Form2::Label1_MouseDown);

@@ -2,6 +2,7 @@
 // the key's caption; the digit and "." keys echo the number on the display.
 #include "form4.h"
 
+#include "dialogs/frmlockouts.h"
 #include "module1.h"
 #include "panellabel.h"
 #include "prompt.h"
@@ -154,6 +155,6 @@ void Form4::PointKey()
 
 void Form4::ShowLockouts()
 {
-    // The search skip memory dialog opens here once it is built; nothing is
-    // sent to the scanner in these modes.
+    // Nothing is sent to the scanner in these modes: the window reads it.
+    frmLockouts::Open();
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/conventionalmenu.h"
 #include "combobox.h"
+#include "dialogs/apfmenus.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
 #include "optionbutton.h"
@@ -479,4 +480,5 @@ void Form4::connectProcedures()
     connectViews();
     connectMenus();
     connectGrids();
+    ConnectApfMenus(mnuImport, mnuExport);
 }

@@ -15,7 +15,10 @@ QWidget* Find(const QString& name)
     return nullptr;
 }
 
-QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make)
+namespace {
+
+QWidget* showWith(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
+                  bool modal)
 {
     if (QWidget* open = Find(name)) {
         open->raise();
@@ -28,11 +31,23 @@ QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<Q
     dialog->setObjectName(name);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlag(Qt::Window);
-    const bool modal = console && console->model() == QLatin1String("BC245");
     dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
     dialog->show();
     dialog->raise();
     return dialog;
+}
+
+} // namespace
+
+QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make)
+{
+    return showWith(console, name, make, console && console->model() == QLatin1String("BC245"));
+}
+
+QWidget* ShowModeless(ConsoleWindow* console, const QString& name,
+                      const std::function<QWidget*(QWidget* parent)>& make)
+{
+    return showWith(console, name, make, false);
 }
 
 } // namespace DialogHost

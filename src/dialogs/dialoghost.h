@@ -23,4 +23,9 @@ QWidget* Find(const QString& name);
 // deleted when closed, and shown.
 QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make);
 
+// The same, modeless beside either console (the search skip memory: the
+// console keeps polling and taking input while it is open).
+QWidget* ShowModeless(ConsoleWindow* console, const QString& name,
+                      const std::function<QWidget*(QWidget* parent)>& make);
+
 } // namespace DialogHost

@@ -1,0 +1,8 @@
+// The consoles' "Import from APF..." and "Export To APF..." items: both
+// consoles' menus open the same two windows.
+#pragma once
+
+class QAction;
+
+// Enables the two items and makes them open the import and export windows.
+void ConnectApfMenus(QAction* mnuImport, QAction* mnuExport);

@@ -1,0 +1,52 @@
+// APF files: plain-text channel lists other programs exchange, one record of
+// seven double-quoted fields per line, ended by CR LF. Reading goes record by
+// record, so one malformed line is skipped (and counted) without shifting the
+// records after it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+struct ApfRecord {
+    QString ApfLead;
+    QString ApfChannel;
+    QString ApfFrequency;   // as read: normalised to "##0.0000"
+    QString ApfMode;
+    QString ApfDelay;
+    QString ApfLockout;
+    QString ApfTag;
+};
+
+struct ApfReadResult {
+    QVector<ApfRecord> records;   // the good records, in file order
+    int skipped = 0;              // lines that were not a record of seven sound fields
+    QString error;                // empty, or why the file as a whole was refused
+};
+
+// Files and lines beyond these are refused whole, before they are held in memory.
+constexpr qint64 kApfMaxFileBytes = 2 * 1024 * 1024;
+constexpr int kApfMaxLineBytes = 1024;
+
+// The records of a file's contents (8-bit text).
+ApfReadResult ReadApfText(const QByteArray& bytes);
+// The records of a file; a file that cannot be opened, or is too large,
+// gives its error and no records.
+ApfReadResult ReadApfFile(const QString& path);
+
+// A frequency field as a grid frequency: a number of MHz that fits the
+// scanner's eight-digit field, as "##0.0000"; nothing for anything else.
+std::optional<QString> NormaliseApfFrequency(const QString& text);
+
+// "am " for 108 < f < 137 and 200 < f < 400 MHz, otherwise (a text that is no
+// number included) "nfm".
+QString ApfModeFor(const QString& frequencyText);
+
+// One record as its line: the seven fields quoted, unchanged, CR LF.
+QByteArray ApfLine(const ApfRecord& record);
+
+// Appends the records' lines to the file (created when missing). A file whose
+// last line lacks its line end gets one first, so its last record and the
+// first new one stay apart. False with the reason when it cannot be written.
+bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error);

@@ -22,8 +22,6 @@ void Form2::connectMenus()
     connect(mnuReset, &QAction::triggered, this, &Form2::mnuReset_Click);
     connect(mnuContents, &QAction::triggered, this, &Form2::mnuContents_Click);
     connect(mnuSearch, &QAction::triggered, this, &Form2::mnuSearch_Click);
-    for (QAction* a : {mnuNew, mnuOpenConv, mnuSaveConv, mnuExit, mnuReset, mnuContents, mnuSearch})
-        a->setEnabled(true);
 }
 
 void Form2::mnuNew_Click()

@@ -9,9 +9,7 @@
 
 void Form2::connectViews()
 {
-    mnuQV->setEnabled(true);
     connect(mnuQV, &QAction::triggered, this, &Form2::mnuQV_Click);
-    mnuAbout->setEnabled(true);
     connect(mnuAbout, &QAction::triggered, this, &Form2::mnuAbout_Click);
 }
 

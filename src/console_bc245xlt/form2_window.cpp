@@ -463,11 +463,6 @@ void Form2::buildMenus()
 
     mnuSearchlist = named(new QMenu(this), "mnuSearchlist");
 
-    // The files, transfers, compact view and help come with their own
-    // windows; until then their items stand greyed.
-    for (QAction* a : {mnuNew, mnuOpenConv, mnuSaveConv, mnuImport, mnuExport, mnuUpload, mnuDownload, mnuReset,
-                       mnuUploadTrunk, mnuOwnloadTrunk, mnuCustom, mnuQV, mnuContents, mnuSearch, mnuAbout})
-        a->setEnabled(false);
 }
 
 void Form2::connectProcedures()

@@ -22,8 +22,6 @@ void Form4::connectMenus()
     connect(mnuReset, &QAction::triggered, this, &Form4::mnuReset_Click);
     connect(mnuContents, &QAction::triggered, this, &Form4::mnuContents_Click);
     connect(mnuSearch, &QAction::triggered, this, &Form4::mnuSearch_Click);
-    for (QAction* a : {mnuNew, mnuOpenConv, mnuSaveConv, mnuExit, mnuReset, mnuContents, mnuSearch})
-        a->setEnabled(true);
     connect(&Timer2, &QTimer::timeout, this, &Form4::Timer2_Timer);
 }
 

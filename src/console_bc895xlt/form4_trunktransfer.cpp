@@ -102,8 +102,6 @@ void Form4::connectTrunkTransfer()
 {
     connect(mnuOwnloadTrunk, &QAction::triggered, this, &Form4::mnuOwnloadTrunk_Click);
     connect(mnuUploadTrunk, &QAction::triggered, this, &Form4::mnuUploadTrunk_Click);
-    mnuOwnloadTrunk->setEnabled(true);
-    mnuUploadTrunk->setEnabled(true);
 }
 
 void Form4::mnuOwnloadTrunk_Click()

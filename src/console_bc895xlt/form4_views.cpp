@@ -9,9 +9,7 @@
 
 void Form4::connectViews()
 {
-    mnuQV->setEnabled(true);
     connect(mnuQV, &QAction::triggered, this, &Form4::mnuQV_Click);
-    mnuAbout->setEnabled(true);
     connect(mnuAbout, &QAction::triggered, this, &Form4::mnuAbout_Click);
 }
 

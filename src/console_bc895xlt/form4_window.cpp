@@ -451,11 +451,6 @@ void Form4::buildMenus()
 
     mnuSearchList = named(new QMenu(this), QStringLiteral("mnuSearchList"));
 
-    // The files, transfers, compact view and help come with their own
-    // windows; until then their items stand greyed.
-    for (QAction* a : {mnuNew, mnuOpenConv, mnuSaveConv, mnuImport, mnuExport, mnuExit, mnuUpload, mnuDownload,
-                       mnuReset, mnuUploadTrunk, mnuOwnloadTrunk, mnuQV, mnuContents, mnuSearch, mnuAbout})
-        a->setEnabled(false);
 }
 
 void Form4::connectProcedures()

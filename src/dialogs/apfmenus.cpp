@@ -9,6 +9,4 @@ void ConnectApfMenus(QAction* mnuImport, QAction* mnuExport)
 {
     QObject::connect(mnuImport, &QAction::triggered, mnuImport, [] { Form7::Open(); });
     QObject::connect(mnuExport, &QAction::triggered, mnuExport, [] { Form8::Open(); });
-    mnuImport->setEnabled(true);
-    mnuExport->setEnabled(true);
 }

@@ -13,8 +13,6 @@ void Connect(ConsoleWindow* console, QAction* upload, QAction* download)
 {
     QObject::connect(upload, &QAction::triggered, console, [console] { ShowUpload(console); });
     QObject::connect(download, &QAction::triggered, console, [console] { ShowDownload(console); });
-    upload->setEnabled(true);
-    download->setEnabled(true);
 }
 
 QWidget* ShowUpload(ConsoleWindow* console)

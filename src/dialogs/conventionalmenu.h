@@ -8,7 +8,7 @@ class QWidget;
 namespace ConventionalMenu {
 
 // Connects a console's "Upload To Scanner..." and "Download From
-// Scanner..." items to their windows and enables them.
+// Scanner..." items to their windows.
 void Connect(ConsoleWindow* console, QAction* upload, QAction* download);
 
 // mnuUpload_Click, mnuDownload_Click: show frmUpload / frmDownload for the

@@ -15,8 +15,6 @@ void Connect(ConsoleWindow* console, QAction* upload, QAction* download, QAction
     QObject::connect(upload, &QAction::triggered, console, [console] { ShowUpload(console); });
     QObject::connect(download, &QAction::triggered, console, [console] { ShowDownload(console); });
     QObject::connect(custom, &QAction::triggered, console, [console] { ShowFleetMap(console); });
-    for (QAction* a : {upload, download, custom})
-        a->setEnabled(true);
 }
 
 QWidget* ShowUpload(ConsoleWindow* console)

@@ -9,7 +9,7 @@ class QWidget;
 namespace TrunkedMenu {
 
 // Connects "Upload to Scanner...", "Download From Scanner..." and "Custom
-// Fleet Map..." to their windows and enables them.
+// Fleet Map..." to their windows.
 void Connect(ConsoleWindow* console, QAction* upload, QAction* download, QAction* custom);
 
 // mnuUploadTrunk_Click, mnuOwnloadTrunk_Click, mnuCustom_Click: show

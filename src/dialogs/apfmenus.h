@@ -4,5 +4,5 @@
 
 class QAction;
 
-// Enables the two items and makes them open the import and export windows.
+// Makes the two items open the import and export windows.
 void ConnectApfMenus(QAction* mnuImport, QAction* mnuExport);

@@ -536,4 +536,5 @@ void Form2::connectProcedures()
     connectMenus();
     connectGrids();
     TrunkedMenu::Connect(this, mnuUploadTrunk, mnuOwnloadTrunk, mnuCustom);
+    connectKeyboard();
 }

@@ -37,4 +37,9 @@ QString PanelSeparator(const QString& mode)
     return oneOf(mode, {"MD09", "MD12", "MD16", "MD18"}) ? QStringLiteral("-") : QStringLiteral(".");
 }
 
+bool KeyboardSeparatorIsDash(const QString& mode)
+{
+    return oneOf(mode, {"MD09", "MD10", "MD12", "MD15", "MD16", "MD18"});
+}
+
 } // namespace Bc245Mode

@@ -479,4 +479,5 @@ void Form4::connectProcedures()
     connectViews();
     connectMenus();
     connectGrids();
+    connectKeyboard();
 }

@@ -10,6 +10,7 @@
 #include "link/module1.h"
 #include "widgets/combobox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QRegularExpression>
 #include <QLabel>
@@ -372,17 +373,31 @@ void TestKeyboardMaps::controlStillTakesTheKey()
     QCOMPARE(f2->chkSkip->isChecked(), !was);
 }
 
-// As a user tries it: the console's keys typed on the keyboard reach the
-// scanner and change what it does.
+// As a user tries it: the console opens with the tab control focused, and
+// the keys typed there reach the scanner and change what it does.
 void TestKeyboardMaps::keyboardDrivesTheScanner()
 {
     ConsoleWindow* c = openIn(QStringLiteral("BC245"), QStringLiteral("MD02"));
     QVERIFY(c);
-    type(tabRow(c), QStringLiteral("s"));
+    c->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c));
+    QCOMPARE(QApplication::focusWidget(), tabRow(c));
+    type(QApplication::focusWidget(), QStringLiteral("s"));
     QCOMPARE(f_.sim->mode(), std::string("MD00"));
-    type(tabRow(c), QStringLiteral("12m"));
+    type(QApplication::focusWidget(), QStringLiteral("12m"));
     QCOMPARE(f_.sim->mode(), std::string("MD01"));
     QCOMPARE(f_.sim->state().bc245.channel, 12);
+
+    // A click on a tab gives the tab control the focus back.
+    auto* lower = c->findChild<QWidget*>(QStringLiteral("LLimit"));
+    lower->setFocus();
+    QCOMPARE(QApplication::focusWidget(), lower);
+    auto* tabs = static_cast<QTabBar*>(tabRow(c));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(QApplication::focusWidget(), tabs);
+    f_.sim->clearCommands();
+    type(QApplication::focusWidget(), QStringLiteral("h"));
+    QCOMPARE(toQt(f_.sim->commands()), QStringList{"KEY07"});
 }
 
 KELMORA_TEST_MAIN(TestKeyboardMaps)

@@ -1,11 +1,10 @@
 // The BC245XLT's baud rate box: its four rates, the question, the "TEST"
 // probe at the new rate against a scanner that talks at one rate only, and
 // the old rate restored when the scanner does not answer at the new one.
-#include "support/fixtures.h"
+#include "support/consolefixture.h"
 #include "support/testmain.h"
 
 #include "console_bc245xlt/form2.h"
-#include "consoles.h"
 #include "link/settings.h"
 #include "widgets/combobox.h"
 
@@ -13,45 +12,18 @@
 
 using namespace testing;
 
-namespace {
-const QString kBaudQuestion = QStringLiteral(
-    "This setting should only be changed if you are unable to connect to your scanner. "
-    "The setting should match the baudrate of your scanner. Do you wish to continue?");
-const QString kBaudRestored = QStringLiteral(
-    "Your scanner is not responding. Your previous settings will be restored. If you are having problems "
-    "connecting your scanner, you should determine it's baudrate per the instructions in your scanner's users manual.");
-} // namespace
-
 class TestBc245Options : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterConsoles(); }
-    void init();
-    void cleanup();
+    void init() { f_.setUp(); }
+    void cleanup() { f_.tearDown(); }
 
     void baudRate_data();
     void baudRate();
 
 private:
-    std::unique_ptr<PromptRecorder> prompts_;
-    std::unique_ptr<sim::ScannerSim> sim_;
+    ConsoleFixture f_;
 };
-
-void TestBc245Options::init()
-{
-    resetProgram();
-    setSearchListPresent(true);
-    prompts_ = std::make_unique<PromptRecorder>();
-    sim_ = startSim(sim::Model::BC245);
-    QVERIFY(sim_);
-}
-
-void TestBc245Options::cleanup()
-{
-    prompts_.reset();
-    resetProgram();
-    sim_.reset();
-}
 
 void TestBc245Options::baudRate_data()
 {
@@ -85,49 +57,48 @@ void TestBc245Options::baudRate()
     QFETCH(QString, after);
     QFETCH(QStringList, asked);
     SaveSetting("BC245", "Baudrate", before);
-    auto* c = openConsole<Form2>(QStringLiteral("BC245"));
+    auto* c = qobject_cast<Form2*>(f_.open(QStringLiteral("BC245")));
     QVERIFY(c);
     QCOMPARE(c->Combo1->currentText(), before);
     QCOMPARE(c->MSComm1.Settings(), before + ",n,8,1");
-    prompts_->clear();
     sim::Faults f;
     if (scannerRate < 0)
         f.silentFrom = 1;
     else
         f.lineBaud = scannerRate;
-    sim_->setFaults(f);
-    sim_->clearCommands();
+    f_.sim->setFaults(f);
+    f_.sim->clearCommands();
     c->Scantimer.start();
 
-    prompts_->answerNext(static_cast<Prompt::Answer>(answer));
+    f_.prompts->answerNext(static_cast<Prompt::Answer>(answer));
     const int entry = c->Combo1->findText(chosen);
     QVERIFY(entry >= 0);
     c->Combo1->setCurrentIndex(entry);
     emit c->Combo1->activated(entry);   // the user's pick
 
-    QCOMPARE(prompts_->texts(), asked);
-    QCOMPARE(prompts_->requests.first().title, QString("Confirm Baud Rate Change"));
-    QCOMPARE(prompts_->requests.first().buttons, Prompt::YesNo);
-    QCOMPARE(prompts_->requests.first().icon, Prompt::Question);
+    QCOMPARE(f_.prompts->texts(), asked);
+    QCOMPARE(f_.prompts->requests.first().title, QString("Confirm Baud Rate Change"));
+    QCOMPARE(f_.prompts->requests.first().buttons, Prompt::YesNo);
+    QCOMPARE(f_.prompts->requests.first().icon, Prompt::Question);
     if (asked.size() > 1) {
-        QCOMPARE(prompts_->requests.last().title, QString("Scanner Not Responding"));
-        QCOMPARE(prompts_->requests.last().icon, Prompt::Exclamation);
+        QCOMPARE(f_.prompts->requests.last().title, QString("Scanner Not Responding"));
+        QCOMPARE(f_.prompts->requests.last().icon, Prompt::Exclamation);
     }
     QCOMPARE(GetSetting("BC245", "Baudrate", "9600"), after);
     QCOMPARE(c->Combo1->currentText(), after);
     QCOMPARE(c->MSComm1.Settings(), after + ",n,8,1");
     QVERIFY(c->MSComm1.PortOpen());
     QVERIFY(c->Scantimer.isActive());
-    QCOMPARE(toQt(sim_->commands()), answer == Prompt::Yes ? QStringList{"TEST"} : QStringList());
+    QCOMPARE(toQt(f_.sim->commands()), answer == Prompt::Yes ? QStringList{"TEST"} : QStringList());
 
     // A scanner at the rate kept answers the ticks from there on.
     if (scannerRate > 0 && after == QString::number(scannerRate)) {
         c->Scantimer.stop();
-        prompts_->clear();
-        sim_->clearCommands();
+        f_.prompts->clear();
+        f_.sim->clearCommands();
         c->runTick();
-        QVERIFY(prompts_->requests.isEmpty());
-        QCOMPARE(toQt(sim_->commands()).value(0), QString("SI"));
+        QVERIFY(f_.prompts->requests.isEmpty());
+        QCOMPARE(toQt(f_.sim->commands()).value(0), QString("SI"));
         QCOMPARE(c->Frequency->text(), QString("146.5200"));
     }
 }

@@ -1,14 +1,13 @@
 #include "modecodes.h"
 
+#include "textrules.h"
+
 namespace Bc245Mode {
 
 namespace {
 bool oneOf(const QString& mode, std::initializer_list<const char*> codes)
 {
-    for (const char* c : codes)
-        if (mode == QLatin1String(c))
-            return true;
-    return false;
+    return IsOneOf(mode, codes);
 }
 } // namespace
 

@@ -2,10 +2,11 @@
 // the key's caption; the digit and "." keys echo the number on the display.
 #include "form4.h"
 
-#include "modecodes.h"
 #include "module1.h"
 #include "panellabel.h"
 #include "prompt.h"
+
+#include "modecodes.h"
 
 #include <QCheckBox>
 #include <QHash>

@@ -475,9 +475,9 @@ void Form4::connectProcedures()
     connect(chkKeyBeep, &QCheckBox::toggled, this, &Form4::chkKeyBeep_Click);
     ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
     connectMultiscan();
+    connectKeyboard();
     connectKnob();
     connectViews();
     connectMenus();
     connectGrids();
-    connectKeyboard();
 }

@@ -8,6 +8,7 @@
 //   hangup            the line hangs up, as a device pulled out, and comes back at once as a
 //                     new line under the link's name (reconnect to it)
 //   bare-cr REPLY     answer a bare carriage return with REPLY ("bare-cr off": ignore it again)
+//   speed N           talk at N baud only: lines sent at another rate go unanswered (0: any rate)
 // A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"
 
@@ -125,6 +126,10 @@ Next control(sim::ScannerSim& s, const std::string& line)
     } else if (word == "baud" && parseInt(arg, n)) {
         sim::Faults f = s.faults();
         f.baud = n;
+        s.setFaults(f);
+    } else if (word == "speed" && parseInt(arg, n)) {
+        sim::Faults f = s.faults();
+        f.lineBaud = n;
         s.setFaults(f);
     } else {
         std::fprintf(stderr, "kelmora-sim: not understood: %s\n", line.c_str());

@@ -358,7 +358,7 @@ bool ScannerSim::writePaced(const std::string& bytes, int baud, int64_t t0Ns)
     return true;
 }
 
-std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& faults)
+std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& faults, int lineBaud)
 {
     std::lock_guard lk(mu_);
     commands_.push_back(cmd);
@@ -366,6 +366,8 @@ std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& fa
     cv_.notify_all();
     faults = faults_;
     if (faults.silentFrom > 0 && received_ >= faults.silentFrom)
+        return std::nullopt;
+    if (faults.lineBaud > 0 && lineBaud != faults.lineBaud)
         return std::nullopt;
     if (auto it = fixed_.find(cmd); it != fixed_.end())
         return it->second;
@@ -425,10 +427,33 @@ void ScannerSim::answerBareCr(int64_t lineStartNs)
     writeReply(f.bareCrReply, f, lineStartNs, 0);
 }
 
+int ScannerSim::programBaud()
+{
+    // Both ends of the slave share its settings: the program's rate is read
+    // through the slave the simulator keeps open.
+    static const std::pair<speed_t, int> rates[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},
+                                                    {B9600, 9600},   {B19200, 19200}, {B38400, 38400},
+                                                    {B57600, 57600}, {B115200, 115200}};
+    std::lock_guard wl(writeMu_);
+    termios t {};
+    if (slaveKeep_ < 0 || tcgetattr(slaveKeep_, &t) != 0)
+        return 0;
+    const speed_t speed = cfgetospeed(&t);
+    for (const auto& [code, rate] : rates)
+        if (code == speed)
+            return rate;
+    return 0;
+}
+
 void ScannerSim::answer(const std::string& line, int64_t lineStartNs)
 {
+    bool rateMatters = false;
+    {
+        std::lock_guard lk(mu_);
+        rateMatters = faults_.lineBaud > 0;
+    }
     Faults f;
-    if (auto reply = handle(line, f))
+    if (auto reply = handle(line, f, rateMatters ? programBaud() : 0))
         writeReply(*reply, f, lineStartNs, line.size());
 }
 

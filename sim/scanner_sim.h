@@ -26,6 +26,10 @@ struct Faults {
     int splitGapMs = -1;         // >= 0: each reply in two writes, this gap between them
     std::string garbage;         // non-empty: every reply is replaced by these bytes (sent as is)
     std::string bareCrReply;     // non-empty: a bare carriage return (an empty line) is answered with this line
+    // > 0: the scanner talks at this rate only; a line sent while the program's
+    // port runs at another rate reaches it garbled, changes nothing and gets
+    // no answer (it is still recorded)
+    int lineBaud = 0;
 };
 
 class ScannerSim {
@@ -96,7 +100,10 @@ private:
     void makeLink(const std::string& target);
     // The reply to one line (without CR) and the faults in force as it is made;
     // nullopt: say nothing.
-    std::optional<std::string> handle(const std::string& cmd, Faults& faults);
+    // `lineBaud`: the rate the program's port runs at (0: unknown).
+    std::optional<std::string> handle(const std::string& cmd, Faults& faults, int lineBaud);
+    // The rate the program set on its end of the line; 0 when unknown.
+    int programBaud();
     void writeReply(const std::string& reply, const Faults& faults, int64_t lineStartNs, size_t lineLen);
     // Paced writes: byte k goes out at t0 + (k + 1) character times. Caller holds writeMu_.
     bool writePaced(const std::string& bytes, int baud, int64_t t0Ns);

@@ -15,13 +15,6 @@
 using namespace testing;
 
 namespace {
-const QString kBaudQuestion = QStringLiteral(
-    "This setting should only be changed if you are unable to connect to your scanner. "
-    "The setting should match the baudrate of your scanner. Do you wish to continue?");
-const QString kBaudRestored = QStringLiteral(
-    "Your scanner is not responding. Your previous settings will be restored. If you are having problems "
-    "connecting your scanner, you should determine it's baudrate per the instructions in your scanner's users manual.");
-
 // The user clicks a check box (on its box).
 void tick(QCheckBox* box)
 {

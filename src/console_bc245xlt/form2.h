@@ -9,6 +9,7 @@
 
 #include <QTimer>
 #include <array>
+#include <optional>
 
 class BankCycle;
 class ComboBox;
@@ -223,6 +224,9 @@ public:
     void Command3_Click();
     void chkSkip_Click();
     void chkKeyBeep_Click();
+    // The baud box entry of a stored rate: the entry whose text is the rate
+    // ("2400", "4800", "9600", "19200"); any other rate has none.
+    static std::optional<int> BaudEntry(const QString& rate);
 
     // --- trunking view, speed enhancement ------------------------------------------------
     void Option7_Click();
@@ -283,7 +287,13 @@ public:
     void LLimit_KeyPress(int& keyAscii);
     void Ulimit_KeyPress(int& keyAscii);
 
+    // --- keyboard map (form2_keyboard.cpp) -----------------------------------------------
+    void SSTab1_KeyPress(int& keyAscii) override;
+
 private:
+    // form2_keyboard.cpp: the controls that pass their keys to the map.
+    void connectKeyboard();
+
     void buildSavedSearches();
     SavedSearches* savedSearches_ = nullptr;
 

@@ -84,10 +84,8 @@ void Form2::Form_Load()
     const QString baud = GetSetting(QStringLiteral("BC245"), QStringLiteral("Baudrate"), QStringLiteral("9600"));
 
     // 11. The baud box; its procedure returns at once while the timer is off.
-    static const char* const rates[] = {"2400", "4800", "9600", "19200"};
-    for (int i = 0; i < 4; ++i)
-        if (baud == QLatin1String(rates[i]))
-            Combo1->setListIndex(i);
+    if (const std::optional<int> entry = BaudEntry(baud))
+        Combo1->setListIndex(*entry);
 
     // 12. The bank and list selectors.
     Combo4->setListIndex(0);

@@ -533,4 +533,5 @@ void Form2::connectProcedures()
     connectMenus();
     connectGrids();
     TrunkedMenu::Connect(this, mnuUploadTrunk, mnuOwnloadTrunk, mnuCustom);
+    connectKeyboard();
 }

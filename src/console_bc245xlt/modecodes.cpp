@@ -1,14 +1,13 @@
 #include "modecodes.h"
 
+#include "textrules.h"
+
 namespace Bc245Mode {
 
 namespace {
 bool oneOf(const QString& mode, std::initializer_list<const char*> codes)
 {
-    for (const char* c : codes)
-        if (mode == QLatin1String(c))
-            return true;
-    return false;
+    return IsOneOf(mode, codes);
 }
 } // namespace
 
@@ -35,6 +34,11 @@ bool OpensSkipMemory(const QString& mode)
 QString PanelSeparator(const QString& mode)
 {
     return oneOf(mode, {"MD09", "MD12", "MD16", "MD18"}) ? QStringLiteral("-") : QStringLiteral(".");
+}
+
+bool KeyboardSeparatorIsDash(const QString& mode)
+{
+    return oneOf(mode, {"MD09", "MD10", "MD12", "MD15", "MD16", "MD18"});
 }
 
 } // namespace Bc245Mode

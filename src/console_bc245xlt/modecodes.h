@@ -23,4 +23,8 @@ bool OpensSkipMemory(const QString& mode);
 // parts of a talkgroup ID, "." in a frequency.
 QString PanelSeparator(const QString& mode);
 
+// The modes in which the keyboard's "." adds "-" to a typed number: the
+// panel's, and also MD10 and MD15.
+bool KeyboardSeparatorIsDash(const QString& mode);
+
 } // namespace Bc245Mode

@@ -5,7 +5,8 @@
 // closing), form4_tick.cpp (polling tick), form4_display.cpp (channel and
 // search display), form4_trunk.cpp (trunk display), form4_keypad.cpp,
 // form4_options.cpp (link settings and options), form4_multiscan.cpp,
-// form4_knob.cpp (tuning knob), form4_views.cpp (compact view and About box).
+// form4_knob.cpp (tuning knob), form4_views.cpp (compact view and About box),
+// form4_keyboard.cpp (the PC keyboard as the scanner's keys).
 #pragma once
 
 #include "consolewindow.h"
@@ -240,6 +241,9 @@ public:
     void mnuOwnloadTrunk_Click();
     void mnuUploadTrunk_Click();
 
+    // --- keyboard map (form4_keyboard.cpp) -----------------------------------------------
+    void SSTab1_KeyPress(int& keyAscii) override;
+
 protected:
     void closeDevices() override;
 
@@ -312,4 +316,7 @@ private:
 
     // form4_trunktransfer.cpp
     void connectTrunkTransfer();
+
+    // form4_keyboard.cpp: the controls that pass their keys to the map.
+    void connectKeyboard();
 };

@@ -7,6 +7,8 @@
 #include "panellabel.h"
 #include "prompt.h"
 
+#include "modecodes.h"
+
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
@@ -59,14 +61,6 @@ const QHash<QString, QString>& heldPresses()
     return table;
 }
 
-bool isOneOf(const QString& s, std::initializer_list<const char*> list)
-{
-    for (const char* item : list)
-        if (s == QLatin1String(item))
-            return true;
-    return false;
-}
-
 bool isDigit(const QString& caption)
 {
     return caption.size() == 1 && caption.at(0) >= QLatin1Char('0') && caption.at(0) <= QLatin1Char('9');
@@ -90,7 +84,7 @@ void Form4::Keypad_MouseDown(int index, int button)
 
     if (button == 2) {
         if (caption == QLatin1String("L/O")) {
-            if (isOneOf(m, {"MD02", "MD03", "MD04", "MD05", "MD07", "MD08", "MD09", "MD10"}))
+            if (Bc895Mode::OpensSkipMemory(m))
                 ShowLockouts();
             else
                 Module1::SendCommand(QStringLiteral("KEY06H"));
@@ -110,7 +104,7 @@ void Form4::Keypad_MouseDown(int index, int button)
             Module1::KeyEntry = false;
     } else if (caption == QLatin1String("L/O")) {
         // In the talkgroup modes the display shows the talkgroup: lock it out.
-        if (isOneOf(m, {"MD07", "MD08", "MD09", "MD10"}))
+        if (Bc895Mode::ShowsTalkgroup(m))
             Module1::SendCommand(QStringLiteral("ILR ") + Frequency->text());
         else
             Module1::SendCommand(QStringLiteral("KEY06"));
@@ -148,7 +142,7 @@ void Form4::PointKey()
     // A talkgroup ID takes a "-" as its separator, a tone or frequency a ".";
     // only one each, and none when the scanner refused the key.
     QLabel* target = m == QLatin1String("MD13") ? CTCSS : Frequency;
-    const QString separator = isOneOf(m, {"MD08", "MD09", "MD10"}) ? QStringLiteral("-") : QStringLiteral(".");
+    const QString separator = Bc895Mode::KeysTalkgroupId(m) ? QStringLiteral("-") : QStringLiteral(".");
     if (!target->text().contains(separator) && reply != QLatin1String("ERR"))
         target->setText(target->text() + separator);
 }

@@ -471,6 +471,7 @@ void Form4::connectProcedures()
     connect(chkKeyBeep, &QCheckBox::toggled, this, &Form4::chkKeyBeep_Click);
     ConventionalMenu::Connect(this, mnuUpload, mnuDownload);
     connectMultiscan();
+    connectKeyboard();
     connectKnob();
     connectViews();
     connectMenus();

@@ -110,3 +110,11 @@ QString DateTimeText(const QDateTime& when)
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
         + locale.toString(when.time(), time.trimmed());
 }
+
+bool IsOneOf(const QString& text, std::initializer_list<const char*> texts)
+{
+    for (const char* t : texts)
+        if (text == QLatin1String(t))
+            return true;
+    return false;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 // Characters start..start+len-1 (1-based); a cut past the end gives what is there.
@@ -22,6 +23,9 @@ QString Format(double value, const QString& pattern);
 
 // The shortest decimal text of a number: 1.05, 1.1, 1.
 QString ShortestDecimal(double value);
+
+// Whether `text` is exactly (case included) one of `texts`.
+bool IsOneOf(const QString& text, std::initializer_list<const char*> texts);
 
 class QDateTime;
 // A date and time as the platform writes one by default: the user's short

@@ -159,6 +159,12 @@ double cpuWhileIdle(int ms)
 const QString kNotResponding = QStringLiteral(
     "Your scanner is not responding. Please check your connections and verify that you have selected the correct "
     "COM port, and that the scanner is in Remote mode.");
+const QString kBaudQuestion = QStringLiteral(
+    "This setting should only be changed if you are unable to connect to your scanner. "
+    "The setting should match the baudrate of your scanner. Do you wish to continue?");
+const QString kBaudRestored = QStringLiteral(
+    "Your scanner is not responding. Your previous settings will be restored. If you are having problems "
+    "connecting your scanner, you should determine it's baudrate per the instructions in your scanner's users manual.");
 
 Form6* visibleNotice()
 {

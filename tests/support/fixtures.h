@@ -106,6 +106,10 @@ double cpuWhileIdle(int ms);
 
 // The exchange's message for a scanner that does not answer.
 extern const QString kNotResponding;
+// The baud rate box's question, and its message when the scanner does not
+// answer at the new rate.
+extern const QString kBaudQuestion;
+extern const QString kBaudRestored;
 
 
 } // namespace testing

@@ -1,12 +1,16 @@
 #include "consolemenus.h"
 
+#include "consolewindow.h"
 #include "module1.h"
 #include "prompt.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace ConsoleMenus {
@@ -20,6 +24,48 @@ std::function<bool(const QUrl&)>& opener()
     return o;
 }
 } // namespace
+
+void Build(ConsoleWindow& c)
+{
+    auto menu = [&c](const char* name, const QString& caption) {
+        QMenu* m = c.menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto item = [](QMenu* m, const char* name, const QString& caption) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    c.mnuFile = menu("mnuFile", QStringLiteral("&File"));
+    c.mnuNew = item(c.mnuFile, "mnuNew", QStringLiteral("&New Frequency File..."));
+    c.mnuOpenConv = item(c.mnuFile, "mnuOpenConv", QStringLiteral("&Open Frequency File..."));
+    c.mnuSaveConv = item(c.mnuFile, "mnuSaveConv", QStringLiteral("&Save Frequency File..."));
+    c.mnuFile->addSeparator()->setObjectName(QStringLiteral("s2"));
+    c.mnuImport = item(c.mnuFile, "mnuImport", QStringLiteral("&Import from APF..."));
+    c.mnuExport = item(c.mnuFile, "mnuExport", QStringLiteral("&Export To APF..."));
+    c.mnuFile->addSeparator()->setObjectName(QStringLiteral("s1"));
+    c.mnuExit = item(c.mnuFile, "mnuExit", QStringLiteral("E&xit"));
+
+    c.mnuConv = menu("mnuConv", QStringLiteral("&Conventional"));
+    c.mnuUpload = item(c.mnuConv, "mnuUpload", QStringLiteral("&Upload To Scanner..."));
+    c.mnuDownload = item(c.mnuConv, "mnuDownload", QStringLiteral("&Download From Scanner..."));
+    c.mnuReset = item(c.mnuConv, "mnuReset", QStringLiteral("&Reset Scanner"));
+
+    c.mnuTrunked = menu("mnuTrunked", QStringLiteral("&Trunked"));
+    c.mnuUploadTrunk = item(c.mnuTrunked, "mnuUploadTrunk", QStringLiteral("&Upload to Scanner..."));
+    c.mnuOwnloadTrunk = item(c.mnuTrunked, "mnuOwnloadTrunk", QStringLiteral("&Download From Scanner..."));
+
+    c.mnuView = menu("mnuView", QStringLiteral("&View"));
+    c.mnuQV = item(c.mnuView, "mnuQV", QStringLiteral("&Quickview Window"));
+
+    c.mnuHelp = menu("mnuHelp", QStringLiteral("&Help"));
+    c.mnuContents = item(c.mnuHelp, "mnuContents", QStringLiteral("&Contents"));
+    c.mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
+    c.mnuSearch = item(c.mnuHelp, "mnuSearch", QStringLiteral("&Search"));
+    c.mnuHelp->addSeparator()->setObjectName(QStringLiteral("hs1"));
+    c.mnuAbout = item(c.mnuHelp, "mnuAbout", QStringLiteral("&About..."));
+}
 
 void ResetScanner()
 {

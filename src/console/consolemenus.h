@@ -7,10 +7,16 @@
 #include <QUrl>
 #include <functional>
 
+class ConsoleWindow;
 class QLabel;
 class QWidget;
 
 namespace ConsoleMenus {
+
+// The menu bar of a console: File, Conventional, Trunked, View and Help with
+// their items, names, captions, access keys and F1. A console adds its own
+// items after this.
+void Build(ConsoleWindow& console);
 
 // "Reset Scanner": the warning, then "AC" on Yes only. The grids stay.
 void ResetScanner();

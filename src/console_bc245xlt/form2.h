@@ -139,28 +139,8 @@ public:
     QPushButton* Command2;
     QCheckBox* chkSkip;
 
-    // --- menus --------------------------------------------------------------------
-    QMenu* mnuFile;
-    QAction* mnuNew;
-    QAction* mnuOpenConv;
-    QAction* mnuSaveConv;
-    QAction* mnuImport;
-    QAction* mnuExport;
-    QAction* mnuExit;
-    QMenu* mnuConv;
-    QAction* mnuUpload;
-    QAction* mnuDownload;
-    QAction* mnuReset;
-    QMenu* mnuTrunked;
-    QAction* mnuUploadTrunk;
-    QAction* mnuOwnloadTrunk;
-    QAction* mnuCustom;
-    QMenu* mnuView;
-    QAction* mnuQV;
-    QMenu* mnuHelp;
-    QAction* mnuContents;
-    QAction* mnuSearch;
-    QAction* mnuAbout;
+    // --- menus (the bar's other items are the console's, in ConsoleWindow) ---------
+    QAction* mnuCustom;     // "&Custom Fleet Map...", this console's only
     QMenu* mnuSearchlist;   // pop-up of the saved-search list
 
     // --- start-up and closing ---------------------------------------------------------

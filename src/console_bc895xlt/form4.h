@@ -126,27 +126,7 @@ public:
         QString FileName;
     } Dlg1;
 
-    // --- menus ------------------------------------------------------------------
-    QMenu* mnuFile;
-    QAction* mnuNew;
-    QAction* mnuOpenConv;
-    QAction* mnuSaveConv;
-    QAction* mnuImport;
-    QAction* mnuExport;
-    QAction* mnuExit;
-    QMenu* mnuConv;
-    QAction* mnuUpload;
-    QAction* mnuDownload;
-    QAction* mnuReset;
-    QMenu* mnuTrunked;
-    QAction* mnuUploadTrunk;
-    QAction* mnuOwnloadTrunk;
-    QMenu* mnuView;
-    QAction* mnuQV;
-    QMenu* mnuHelp;
-    QAction* mnuContents;
-    QAction* mnuSearch;
-    QAction* mnuAbout;
+    // --- menus (the bar's items are the console's, in ConsoleWindow) ---------------
     QMenu* mnuSearchList;   // pop-up of the saved-search list
 
     // The display colour as the settings keep it: red + 256 x green + 65536 x blue.

@@ -4,6 +4,7 @@
 
 #include "dialogs/conventionalmenu.h"
 #include "combobox.h"
+#include "consolemenus.h"
 #include "dialogs/apfmenus.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
@@ -414,41 +415,7 @@ void Form4::buildTabs(QWidget* central)
 
 void Form4::buildMenus()
 {
-    auto item = [](QMenu* menu, const char* name, const QString& caption) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    QMenuBar* bar = menuBar();
-    mnuFile = named(bar->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
-    mnuNew = item(mnuFile, "mnuNew", QStringLiteral("&New Frequency File..."));
-    mnuOpenConv = item(mnuFile, "mnuOpenConv", QStringLiteral("&Open Frequency File..."));
-    mnuSaveConv = item(mnuFile, "mnuSaveConv", QStringLiteral("&Save Frequency File..."));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("s2"));
-    mnuImport = item(mnuFile, "mnuImport", QStringLiteral("&Import from APF..."));
-    mnuExport = item(mnuFile, "mnuExport", QStringLiteral("&Export To APF..."));
-    mnuFile->addSeparator()->setObjectName(QStringLiteral("s1"));
-    mnuExit = item(mnuFile, "mnuExit", QStringLiteral("E&xit"));
-
-    mnuConv = named(bar->addMenu(QStringLiteral("&Conventional")), QStringLiteral("mnuConv"));
-    mnuUpload = item(mnuConv, "mnuUpload", QStringLiteral("&Upload To Scanner..."));
-    mnuDownload = item(mnuConv, "mnuDownload", QStringLiteral("&Download From Scanner..."));
-    mnuReset = item(mnuConv, "mnuReset", QStringLiteral("&Reset Scanner"));
-
-    mnuTrunked = named(bar->addMenu(QStringLiteral("&Trunked")), QStringLiteral("mnuTrunked"));
-    mnuUploadTrunk = item(mnuTrunked, "mnuUploadTrunk", QStringLiteral("&Upload to Scanner..."));
-    mnuOwnloadTrunk = item(mnuTrunked, "mnuOwnloadTrunk", QStringLiteral("&Download From Scanner..."));
-
-    mnuView = named(bar->addMenu(QStringLiteral("&View")), QStringLiteral("mnuView"));
-    mnuQV = item(mnuView, "mnuQV", QStringLiteral("&Quickview Window"));
-
-    mnuHelp = named(bar->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
-    mnuContents = item(mnuHelp, "mnuContents", QStringLiteral("&Contents"));
-    mnuContents->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuSearch = item(mnuHelp, "mnuSearch", QStringLiteral("&Search"));
-    mnuHelp->addSeparator()->setObjectName(QStringLiteral("hs1"));
-    mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("&About..."));
-
+    ConsoleMenus::Build(*this);
     mnuSearchList = named(new QMenu(this), QStringLiteral("mnuSearchList"));
 
 }

@@ -10,7 +10,9 @@
 #include <QTimer>
 
 class MSFlexGrid;
+class QAction;
 class QLabel;
+class QMenu;
 
 class ConsoleWindow : public QMainWindow {
     Q_OBJECT
@@ -41,6 +43,28 @@ public:
     QLabel* mode = nullptr;
     MSFlexGrid* MSFlexGrid1 = nullptr;   // channels
     MSFlexGrid* MSFlexGrid2 = nullptr;   // talkgroup IDs
+
+    // The menu bar both consoles have (ConsoleMenus::Build makes it).
+    QMenu* mnuFile = nullptr;
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpenConv = nullptr;
+    QAction* mnuSaveConv = nullptr;
+    QAction* mnuImport = nullptr;
+    QAction* mnuExport = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuConv = nullptr;
+    QAction* mnuUpload = nullptr;
+    QAction* mnuDownload = nullptr;
+    QAction* mnuReset = nullptr;
+    QMenu* mnuTrunked = nullptr;
+    QAction* mnuUploadTrunk = nullptr;
+    QAction* mnuOwnloadTrunk = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuQV = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuContents = nullptr;
+    QAction* mnuSearch = nullptr;
+    QAction* mnuAbout = nullptr;
 
     // Loads the window (its load runs in full) and shows it.
     void Show();

@@ -10,7 +10,7 @@
 //   on/off queries ("FI", "AT", "LO", "LT" ...): the letters and N or F
 //   ("MU" off answers MUA, the form that switches it off)
 // Set forms answer "OK"; what the scanner refuses answers "ERR".
-#include "reset_select.h"
+#include "reset.h"
 #include "state.h"
 
 #include <algorithm>
@@ -280,7 +280,7 @@ std::string bc245Reply(ScannerState& state, const std::string& command)
         return *r;
     if (command.rfind("KEY", 0) == 0)
         return key(state, command.substr(3));
-    if (std::optional<std::string> r = resetSelectReply(state, command))
+    if (std::optional<std::string> r = resetReply(state, command))
         return *r;
 
     if (command.rfind("LL", 0) == 0)

@@ -9,7 +9,7 @@
 //   "LL"   LL01080000                        limit 3-10 (8 digits)
 //   "PC A" PC A001                           priority channel 5-7
 //   "SB"   SB ABJ                            active banks from 4
-#include "reset_select.h"
+#include "reset.h"
 #include "bc895_talkgroups.h"
 #include "state.h"
 
@@ -192,7 +192,7 @@ std::string bc895Reply(ScannerState& state, const std::string& command)
         return *r;
     if (c.rfind("KEY", 0) == 0)
         return key(state, c.substr(3));
-    if (std::optional<std::string> r = resetSelectReply(state, c))
+    if (std::optional<std::string> r = resetReply(state, c))
         return *r;
 
     if (c == "SG") {

@@ -105,8 +105,8 @@ public:
     bool SaveChangesQuestion(bool mayCancel);
 
     // The keyboard map: the scanner key of a character typed on the console.
-    // Controls that forward their keys call it; each console's own map
-    // overrides it (until then typed keys are not mapped).
+    // Controls that forward their keys call it; each console has its own map
+    // (a window without one, such as a test's bare console, maps nothing).
     virtual void SSTab1_KeyPress(int& keyAscii) { (void)keyAscii; }
 
 protected:

@@ -20,9 +20,9 @@ struct Entry {
 };
 bool add(const char* name, std::function<void()> run);
 
-// A simulated scanner on COM 1.
+// A simulated scanner on COM 1; null (and said) when no pseudo-terminal can be had.
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model);
-// The same, paced at `baud`; null (and said) when no pseudo-terminal can be had.
+// The same, paced at `baud`.
 std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud);
 // The BC245XLT console on `scanner`, as a transfer finds it: message boxes
 // answered at once, its polling stopped, then the line paced at `baud`.

@@ -52,10 +52,8 @@ void run()
     // No dialog may wait for a user here (a missing Searchlist.txt beside the benchmark).
     Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
     auto scanner = bench::startSim(sim::Model::BC895);
-    if (!scanner) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    if (!scanner)
         return;
-    }
     scanner->update(onChannel);
     Module1::Model = QStringLiteral("BC895");
     std::unique_ptr<Form4> form = openConsole();

@@ -38,16 +38,11 @@ double median(std::vector<double> v)
 void run()
 {
     Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
-    auto scanner = bench::startSim(sim::Model::BC895);
-    if (!scanner) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    auto scanner = bench::startPacedSim(sim::Model::BC895, 9600);
+    if (!scanner)
         return;
-    }
     // Scanning: the display changes little, as while the view sits on screen.
     scanner->update([](sim::ScannerState& s) { s.mode = "MD00"; });
-    sim::Faults paced;
-    paced.baud = 9600;
-    scanner->setFaults(paced);
     Module1::Model = QStringLiteral("BC895");
     auto form = std::make_unique<Form4>();
     form->Show();   // polling from here on

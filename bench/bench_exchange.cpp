@@ -18,10 +18,8 @@ public:
 void run()
 {
     auto sim = bench::startSim(sim::Model::BC895);
-    if (!sim) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    if (!sim)
         return;
-    }
     BareConsole console;
     console.MSComm1.setPortOpen(true);
 

@@ -30,8 +30,10 @@ bool add(const char* name, std::function<void()> run)
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model)
 {
     auto s = std::make_unique<sim::ScannerSim>(model);
-    if (!s->start())
+    if (!s->start()) {
+        print(QStringLiteral("no pseudo-terminal"));
         return nullptr;
+    }
     qputenv("KELMORA_COM1", QByteArray::fromStdString(s->devicePath()));
     return s;
 }
@@ -39,10 +41,8 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model)
 std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud)
 {
     auto s = startSim(model);
-    if (!s) {
-        print(QStringLiteral("no pseudo-terminal"));
+    if (!s)
         return nullptr;
-    }
     sim::Faults paced;
     paced.baud = baud;
     s->setFaults(paced);

@@ -61,10 +61,8 @@ void timeRun(sim::ScannerSim& scanner, ConsoleWindow* console, TransferFrame* di
 void run()
 {
     auto scanner = bench::startSim(sim::Model::BC245);
-    if (!scanner) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    if (!scanner)
         return;
-    }
     scanner->update([](sim::ScannerState& s) { sim::loadMemory(s, fullMemory()); });
     Form2* console = bench::openPacedBc245(*scanner, 9600);
 

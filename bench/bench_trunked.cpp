@@ -17,10 +17,8 @@ namespace {
 void run()
 {
     auto scanner = bench::startSim(sim::Model::BC245);
-    if (!scanner) {
-        bench::print(QStringLiteral("no pseudo-terminal"));
+    if (!scanner)
         return;
-    }
     // Every bank trunked, every slot programmed, a priority slot in most lists.
     scanner->update([](sim::ScannerState& s) {
         for (int b = 0; b < 10; ++b)

@@ -10,6 +10,7 @@
 #include "gridlayout.h"
 #include "optionbutton.h"
 #include "panellabel.h"
+#include "trunkhits.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -388,6 +389,7 @@ void Form4::buildTabs(QWidget* central)
     Label9 = label(results, QStringLiteral("Label9"), QStringLiteral("Trunked Search Hits"), QRect(586, 6, 400, 22));
     List2 = named(new QListWidget(results), QStringLiteral("List2"));
     List2->setGeometry(586, 30, 560, 284);
+    TrunkHits::Prepare(List2);
     Command1 = named(new QPushButton(QStringLiteral("Clear List"), results), QStringLiteral("Command1"));
     Command1->setGeometry(10, 322, 110, 32);
     Command2 = named(new QPushButton(QStringLiteral("Clear List"), results), QStringLiteral("Command2"));

@@ -130,6 +130,10 @@ private slots:
     void limitTypingAndTheTick_data();
     void limitTypingAndTheTick();
     void limitBoxSelectsItsTextOnFocus();
+    void limitTypedAfterAClick_data();
+    void limitTypedAfterAClick();
+    void limitBoxWithTheFocusFollowsTheScanner_data();
+    void limitBoxWithTheFocusFollowsTheScanner();
     void keysGoOnToTheKeyboardMap();
 
 private:
@@ -654,6 +658,116 @@ void TestSavedSearches::limitBoxSelectsItsTextOnFocus()
     s.save->setFocus();
     QTest::mouseClick(s.lower, Qt::LeftButton);
     QTRY_COMPARE(s.lower->selectedText(), s.lower->text());
+}
+
+void TestSavedSearches::limitTypedAfterAClick_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("lowerBox");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("command");
+    for (const char* model : {"BC895", "BC245"}) {
+        QTest::newRow(qPrintable(QString("%1 lower").arg(model))) << model << true << "146.52" << "LL01465200";
+        QTest::newRow(qPrintable(QString("%1 upper").arg(model))) << model << false << "148.005" << "LU01480050";
+    }
+}
+
+// A click into a box, the polling ticks running on, then the new limit typed:
+// it replaces what the box showed.
+void TestSavedSearches::limitTypedAfterAClick()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, lowerBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, command);
+
+    Searches s = open(model);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    s.form->runTick();   // the boxes show the scanner's limits
+    QLineEdit* box = lowerBox ? s.lower : s.upper;
+    const QString shown = box->text();
+    QVERIFY(!shown.isEmpty());
+    s.save->setFocus();
+    sim_->clearCommands();
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    s.form->runTick();
+    s.form->runTick();
+    QCOMPARE(box->text(), shown);
+    QTest::keyClicks(box, typed);
+    s.form->runTick();
+    QCOMPARE(box->text(), typed);
+    sim_->clearCommands();
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(sent(), (QStringList{command, "KEY00"}));
+    QCOMPARE(beeps_->count, 0);
+    QWidget* next = lowerBox ? static_cast<QWidget*>(s.upper) : s.save;
+    QCOMPARE(QApplication::focusWidget(), next);
+    const sim::ScannerState held = sim_->state();
+    const long limit = lowerBox ? (model == "BC895" ? held.bc895.lowerLimit : long(held.bc245.lowerLimit))
+                                : (model == "BC895" ? held.bc895.upperLimit : long(held.bc245.upperLimit));
+    QCOMPARE(QString("%1").arg(limit, 8, 10, QChar('0')), command.mid(2));
+}
+
+void TestSavedSearches::limitBoxWithTheFocusFollowsTheScanner_data()
+{
+    loadShowsTheGoodRecords_data();
+}
+
+// Not yet typed into, a box with the focus still shows the scanner's limit,
+// and keeps where the user left the selection or cursor.
+void TestSavedSearches::limitBoxWithTheFocusFollowsTheScanner()
+{
+    QFETCH(QString, model);
+    Searches s = open(model);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    auto setLower = [&](long units) {
+        sim_->update([&](sim::ScannerState& st) {
+            if (model == "BC895")
+                st.bc895.lowerLimit = units;
+            else
+                st.bc245.lowerLimit = int(units);
+        });
+    };
+    setLower(1000000);
+    s.form->runTick();
+    QTest::mouseClick(s.lower, Qt::LeftButton);
+    s.form->runTick();
+    QCOMPARE(s.lower->selectedText(), QString("100.0000"));
+
+    // The scanner's limit changes: the new one is shown, wholly selected.
+    setLower(1550000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("155.0000"));
+    QCOMPARE(s.lower->selectedText(), QString("155.0000"));
+
+    // A cursor the user placed stays where it was, also across a change.
+    s.lower->setCursorPosition(3);
+    s.form->runTick();
+    QCOMPARE(s.lower->cursorPosition(), 3);
+    QVERIFY(!s.lower->hasSelectedText());
+    setLower(290000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("29.0000"));
+    QCOMPARE(s.lower->cursorPosition(), 3);
+
+    // So does a part selected backwards.
+    s.lower->setSelection(5, -3);
+    setLower(4500000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("450.0000"));
+    QCOMPARE(s.lower->selectionStart(), 2);
+    QCOMPARE(s.lower->selectedText(), QString("0.0"));
+    QCOMPARE(s.lower->cursorPosition(), 2);
+
+    // Without the focus the box simply follows.
+    s.save->setFocus();
+    setLower(1080000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("108.0000"));
 }
 
 void TestSavedSearches::keysGoOnToTheKeyboardMap()

@@ -116,8 +116,8 @@ private slots:
     void searchCap();
     void runSendsLimitsThenAsks_data();
     void runSendsLimitsThenAsks();
-    void runSendsOnlyLimitsInRange_data();
-    void runSendsOnlyLimitsInRange();
+    void runRefusesLimitsOutOfRange_data();
+    void runRefusesLimitsOutOfRange();
     void runWithoutTheFileStillAsks_data();
     void runWithoutTheFileStillAsks();
     void deleteRemovesOnlyTheChosenRecord_data();
@@ -398,35 +398,54 @@ void TestSavedSearches::runSendsLimitsThenAsks()
     QCOMPARE(model == "BC895" ? held.bc895.upperLimit : long(held.bc245.upperLimit), 1480050L);
 }
 
-void TestSavedSearches::runSendsOnlyLimitsInRange_data()
+void TestSavedSearches::runRefusesLimitsOutOfRange_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<QStringList>("limits");   // the limit commands sent
-    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("why");   // "": sent, then asked
+    const QString range = " outside the scanner's search range of 29 to 956 MHz. "
+                          "Delete it and save it again with limits in that range.";
     for (const char* model : {"BC895", "BC245"}) {
         auto row = [&](const char* what) -> QTestData& { return QTest::newRow(qPrintable(QString("%1 %2").arg(model, what))); };
-        row("both bounds") << model << QByteArray("0,29,956,\"x\"") << QStringList{"LL00290000", "LU09560000"} << 0;
-        row("lower below") << model << QByteArray("0,28.9999,956,\"x\"") << QStringList{"LU09560000"} << 1;
-        row("upper above") << model << QByteArray("0,29,956.0001,\"x\"") << QStringList{"LL00290000"} << 1;
-        row("both far out") << model << QByteArray("0,-5,100000000,\"x\"") << QStringList{} << 2;
+        row("both bounds") << model << QByteArray("0,29,956,\"x\"") << "";
+        row("lower below") << model << QByteArray("0,28.9999,956,\"Air, low\"")
+                           << "The search \"Air, low\" cannot be run: its lower limit of 28.9999 MHz is" + range;
+        row("upper above") << model << QByteArray("0,29,956.0001,\"x\"")
+                           << "The search \"x\" cannot be run: its upper limit of 956.0001 MHz is" + range;
+        row("both far out") << model << QByteArray("0,-5,100000000,\"x\"")
+                            << "The search \"x\" cannot be run: its lower limit of -5 MHz and its upper limit of "
+                               "100000000 MHz are" + range;
     }
 }
 
-void TestSavedSearches::runSendsOnlyLimitsInRange()
+void TestSavedSearches::runRefusesLimitsOutOfRange()
 {
     QFETCH(QString, model);
     QFETCH(QByteArray, record);
-    QFETCH(QStringList, limits);
-    QFETCH(int, beeps);
+    QFETCH(QString, why);
 
     writeList(record + "\r\n");
     Searches s = open(model);
+    s.form->runTick();
+    const QStringList boxes{s.lower->text(), s.upper->text()};
+    sim_->clearCommands();
     s.list->setCurrentRow(0);
     prompts_->answerNext(Prompt::Yes);
     s.run();
-    QCOMPARE(sent(), QStringList({"KEY00", "MD"}) + limits + QStringList{"KEY09"});
-    QCOMPARE(beeps_->count, beeps);
+    if (why.isEmpty()) {
+        QCOMPARE(sent(), (QStringList{"KEY00", "MD", "LL00290000", "LU09560000", "KEY09"}));
+        QCOMPARE(prompts_->texts(), QStringList{"Start searching now?"});
+        return;
+    }
+    // Neither limit goes out, and no search is offered.
+    QCOMPARE(sent(), (QStringList{"KEY00", "MD"}));
+    QCOMPARE(prompts_->requests.size(), 1);
+    const Prompt::Request& q = prompts_->requests[0];
+    QCOMPARE(q.text, why);
+    QCOMPARE(q.title, QString("Invalid Search Limits"));
+    QCOMPARE(q.icon, Prompt::Exclamation);
+    QCOMPARE(q.buttons, Prompt::OKOnly);
+    QCOMPARE((QStringList{s.lower->text(), s.upper->text()}), boxes);   // still the scanner's limits
 }
 
 void TestSavedSearches::runWithoutTheFileStillAsks_data()

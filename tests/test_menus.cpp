@@ -10,6 +10,7 @@
 #include "widgets/flexgrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -190,10 +191,18 @@ void TestMenus::help()
     QCOMPARE(url.fragment(), fragment);
     QVERIFY(f_.prompts->requests.isEmpty());
 
-    // A desktop without a viewer: nothing happens, nothing is asked.
+    // A desktop without a viewer: the message names the file to open by hand.
     ConsoleMenus::SetHelpOpener([](const QUrl&) { return false; });
-    action(item == "F1" ? "mnuContents" : item)->trigger();
-    QVERIFY(f_.prompts->requests.isEmpty());
+    if (item == "F1")
+        QTest::keyClick(f_.console, Qt::Key_F1);
+    else
+        action(item)->trigger();
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    const Prompt::Request& q = f_.prompts->requests.first();
+    QCOMPARE(q.text, "No program on this computer could show the help. You can open the help file yourself: "
+                         + QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/Kelmora.html"));
+    QCOMPARE(q.title, QString("Help Not Available"));
+    QCOMPARE(q.buttons, Prompt::OKOnly);
     QVERIFY(f_.console->isVisible());
 }
 

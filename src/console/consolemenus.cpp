@@ -81,9 +81,14 @@ void CaptionTimer(QWidget& window, const QLabel& alpha, const QLabel& frequency)
     window.setWindowTitle(alpha.text().isEmpty() ? frequency.text() : alpha.text());
 }
 
+QString HelpFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName);
+}
+
 QUrl HelpLocation(Help where)
 {
-    QUrl url = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName));
+    QUrl url = QUrl::fromLocalFile(HelpFilePath());
     if (where == Help::Search)
         url.setFragment(QStringLiteral("keywords"));
     return url;
@@ -93,10 +98,12 @@ void ShowHelp(Help where)
 {
     const QUrl url = HelpLocation(where);
     // The desktop starts its viewer detached; without one this fails at once.
-    if (opener())
-        opener()(url);
-    else
-        QDesktopServices::openUrl(url);
+    const bool shown = opener() ? opener()(url) : QDesktopServices::openUrl(url);
+    if (!shown)
+        Prompt::MsgBox(QStringLiteral("No program on this computer could show the help. "
+                                      "You can open the help file yourself: ")
+                           + QDir::toNativeSeparators(HelpFilePath()),
+                       Prompt::OKOnly, Prompt::Information, QStringLiteral("Help Not Available"));
 }
 
 void SetHelpOpener(std::function<bool(const QUrl&)> o)

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <cmath>
 
 using Module1::SendCommand;
 
@@ -195,8 +194,8 @@ void frmLockouts::Command1_Click()
             for (int i = 0; i < List1->ListCount(); ++i) {
                 if (!List1->Selected(i))
                     continue;
-                if (const std::optional<double> mhz = ToNumber(List1->List(i)))
-                    SendCommand(QStringLiteral("SS") + Format(std::round(*mhz * 10000), QStringLiteral("00000000")));
+                if (const std::optional<QString> keep = SkipMemory::KeepCommand(List1->List(i)))
+                    SendCommand(*keep);
             }
         }
     }

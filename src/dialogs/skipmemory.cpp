@@ -2,6 +2,8 @@
 
 #include "textrules.h"
 
+#include <cmath>
+
 namespace SkipMemory {
 
 std::optional<double> FrequencyOf(const QString& line)
@@ -29,6 +31,14 @@ std::optional<QString> IdOf(const QString& line)
 QString FrequencyEntry(double mhz)
 {
     return Format(mhz, QStringLiteral("0.0000"));
+}
+
+std::optional<QString> KeepCommand(const QString& entry)
+{
+    const std::optional<double> mhz = ToNumber(entry);
+    if (!mhz)
+        return std::nullopt;
+    return QStringLiteral("SS") + Format(std::round(*mhz * 10000), QStringLiteral("00000000"));
 }
 
 Dump SplitDump(const QString& reply, bool ids)

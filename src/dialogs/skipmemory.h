@@ -18,6 +18,10 @@ std::optional<double> FrequencyOf(const QString& line);
 std::optional<QString> IdOf(const QString& line);
 // A frequency as the list shows it and "Done" reads it back: "0.0000".
 QString FrequencyEntry(double mhz);
+// The command "Done" sends to keep a listed frequency in the skip memory:
+// "SS" and the frequency in 100 Hz as eight digits; none for an entry that
+// is no number.
+std::optional<QString> KeepCommand(const QString& entry);
 
 // A BC895XLT list dump: its lines up to the line "END", each one an entry.
 struct Dump {

@@ -3,19 +3,13 @@
 // of the console's modes exactly or none, and the keys' readings agree with
 // the display.
 #include "console_bc895xlt/modecodes.h"
+#include "fuzzcheck.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // "MD" and two digits: the number; -1 for any other text.
 int codeNumber(const QString& reply)

@@ -6,6 +6,7 @@
 //
 // The input is the file's text; after a NUL byte follows a text that is
 // stored as the last frequency file's path and must come back unchanged.
+#include "fuzzcheck.h"
 #include "settings.h"
 #include "storedsettings.h"
 #include "textrules.h"
@@ -27,12 +28,6 @@ namespace {
 
 QString g_file;
 qint64 g_runs = 0;
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // The store keeps what it read until its file changes: each write gets a
 // modification time of its own, so that the store reads it again.

@@ -2,6 +2,7 @@
 // a BC895XLT list dump or one BC245XLT slot's reply. No reply may crash the
 // reading; every entry must be a line of the reply, read as it stands, and a
 // frequency kept by "Done" must go back to the scanner as it came.
+#include "fuzzcheck.h"
 #include "skipmemory.h"
 #include "textrules.h"
 
@@ -9,15 +10,8 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // The line's digits from its third character, as the scanner's eight-digit field.
 QString field(const QString& line)

@@ -4,6 +4,7 @@
 // No reply may crash the reading; a frequency read must be the reply's own,
 // written as the grid writes it, and a bank found must be that of the first
 // channel that holds it.
+#include "fuzzcheck.h"
 #include "textrules.h"
 #include "trunkfrequency.h"
 
@@ -12,15 +13,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,20 +4,10 @@
 // picks a short run of fields, so that most inputs stay small and fast; the
 // rest is also read as a whole file (the seeds are real files behind that byte).
 #include "files/frequencyfile.h"
+#include "fuzzcheck.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -157,9 +157,6 @@ public:
     void chkSkip_Click();
     void chkKeyBeep_Click();
     void Label1_DblClick();
-    // The baud box entry of a stored rate: "4800" the first, "9600" the
-    // second; any other rate has none.
-    static std::optional<int> BaudEntry(const QString& rate);
 
     // --- multiscan (form4_multiscan.cpp) ------------------------------------------
     void MSBank_Click(int index);

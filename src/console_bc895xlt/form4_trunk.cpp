@@ -133,9 +133,8 @@ void Form4::SendDisplay()
 
 void Form4::TrunkIdLookup(const QString& id)
 {
-    const std::optional<double> mhz = TrunkLookup::ReplyMHz(SendCommand(QStringLiteral("SG")));
-    const std::optional<int> row =
-        TrunkLookup::ChannelRowOf(*MSFlexGrid1, mhz ? Format(*mhz, QStringLiteral("0.0000")) : QString());
+    const std::optional<int> row = TrunkLookup::ChannelRowOf(
+        *MSFlexGrid1, TrunkLookup::ReplyFrequencyText(SendCommand(QStringLiteral("SG"))).value_or(QString()));
     if (!row) {
         Alpha->setText(QString());
         return;

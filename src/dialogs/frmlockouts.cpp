@@ -4,49 +4,18 @@
 #include "consolewindow.h"
 #include "dialogs/dialoghost.h"
 #include "module1.h"
+#include "skipmemory.h"
 #include "textrules.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <cmath>
 
 using Module1::SendCommand;
 
-namespace {
-
-// A frequency reply: its digits from the third character on, in 100 Hz
-// (eight at most, the scanner's field). Anything else is no entry.
-std::optional<double> frequencyOf(const QString& line)
-{
-    const QString digits = Mid(line, 3);
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    for (QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    return digits.toDouble() / 10000;
-}
-
-// An ID reply: the text from its third character on, printable, not blank.
-// It goes back to the scanner in a command, so it may hold nothing else.
-std::optional<QString> idOf(const QString& line)
-{
-    const QString id = Mid(line, 3);
-    if (id.trimmed().isEmpty())
-        return std::nullopt;
-    for (QChar c : id)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return std::nullopt;
-    return id;
-}
-
-QString frequencyEntry(double mhz)
-{
-    return Format(mhz, QStringLiteral("0.0000"));
-}
-
-} // namespace
+using SkipMemory::FrequencyEntry;
+using SkipMemory::FrequencyOf;
+using SkipMemory::IdOf;
 
 frmLockouts* frmLockouts::Open()
 {
@@ -152,42 +121,27 @@ void frmLockouts::sayModeChanged()
 
 void frmLockouts::readBc895()
 {
-    QString rest = kind_ == Kind::TalkgroupIds ? Module1::ReadIdLockoutList() : Module1::ReadSearchSkipList();
-    // A whole dump ends in the line "END"; the empty reply (no answer, port
-    // closed) or a dump cut short is not the whole memory.
-    while (rest != QLatin1String("END")) {
-        const qsizetype cr = rest.indexOf(QLatin1Char('\r'));
-        if (cr < 0) {
-            markIncomplete();
-            return;
-        }
-        const QString line = rest.left(cr);
-        rest.remove(0, cr + 1);
-        if (kind_ == Kind::TalkgroupIds) {
-            if (const std::optional<QString> id = idOf(line))
-                List1->AddItem(*id);
-            else
-                markIncomplete();
-        } else if (const std::optional<double> f = frequencyOf(line)) {
-            List1->AddItem(frequencyEntry(*f));
-        } else {
-            markIncomplete();
-        }
-    }
+    const bool ids = kind_ == Kind::TalkgroupIds;
+    const SkipMemory::Dump dump = SkipMemory::SplitDump(ids ? Module1::ReadIdLockoutList()
+                                                            : Module1::ReadSearchSkipList(), ids);
+    for (const QString& entry : dump.entries)
+        List1->AddItem(entry);
+    if (!dump.complete)
+        markIncomplete();
 }
 
 void frmLockouts::readBc245Frequencies()
 {
     for (int n = 1; n <= 50; ++n) {
         const QString r = SendCommand(QStringLiteral("SS") + Format(n, QStringLiteral("00")));
-        const std::optional<double> f = r.startsWith(QLatin1String("SS")) ? frequencyOf(r) : std::nullopt;
+        const std::optional<double> f = r.startsWith(QLatin1String("SS")) ? FrequencyOf(r) : std::nullopt;
         if (!f) {
             markIncomplete();   // no answer, or one that is no slot
             return;
         }
         if (*f <= 0)
             return;             // an empty slot: no further slots
-        List1->AddItem(frequencyEntry(*f));
+        List1->AddItem(FrequencyEntry(*f));
     }
 }
 
@@ -198,7 +152,7 @@ void frmLockouts::readBc245Ids()
         if (r == QLatin1String("IL ------"))
             return;             // no further slots
         // "IL", a blank and the ID: the blank goes back out between command and ID.
-        const std::optional<QString> id = r.startsWith(QLatin1String("IL ")) ? idOf(r) : std::nullopt;
+        const std::optional<QString> id = r.startsWith(QLatin1String("IL ")) ? IdOf(r) : std::nullopt;
         if (!id) {
             markIncomplete();   // no answer, or one that is no slot ("ERR")
             return;
@@ -240,8 +194,8 @@ void frmLockouts::Command1_Click()
             for (int i = 0; i < List1->ListCount(); ++i) {
                 if (!List1->Selected(i))
                     continue;
-                if (const std::optional<double> mhz = ToNumber(List1->List(i)))
-                    SendCommand(QStringLiteral("SS") + Format(std::round(*mhz * 10000), QStringLiteral("00000000")));
+                if (const std::optional<QString> keep = SkipMemory::KeepCommand(List1->List(i)))
+                    SendCommand(*keep);
             }
         }
     }

@@ -127,6 +127,7 @@ private slots:
     void stopsAtTimeout();
     void brokenReplyStopsTheRun_data();
     void brokenReplyStopsTheRun();
+    void brokenClosingStopsThere();
     void closedDuringRun_data();
     void closedDuringRun();
     void waitForTrunking();
@@ -685,6 +686,21 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(pollsAgain(f_.console, *f_.sim));
+}
+
+void TestTrunkedTransfer::brokenClosingStopsThere()
+{
+    // The closing's own first broken reply ends it: the second TRUNK key is
+    // not sent, and the user hears that the scanner may not be set back.
+    open(QStringLiteral("A"));
+    breakReply(*f_.sim, "KEY13", 1, QStringLiteral("cut"));
+    QPointer<TransferFrame> d = download();
+    run(d, {});
+    QCOMPARE(sent(), (QStringList{"SB", kBanks, "KEY13"}));
+    QCOMPARE(f_.prompts->texts(),
+             QStringList{"The download ran to its end, but the scanner's reply for the return to trunk scanning could "
+                         "not be read, so the scanner may not be set back as it was."});
+    checkEnded(d);
 }
 
 void TestTrunkedTransfer::closedDuringRun_data()

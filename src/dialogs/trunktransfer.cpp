@@ -83,7 +83,7 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
         run.sendClosing(saved, QStringLiteral("the return to the active banks"));
     run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
     run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
-    run.tellIfStopped(words.title, words.what, words.rest);
+    run.tellIfStopped(words.title, words.what, run.broke() ? words.rest : QString());
     run.finish();
     return !run.broke();
 }

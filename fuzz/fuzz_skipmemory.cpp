@@ -52,6 +52,9 @@ void checkDump(const QString& reply, bool ids)
     bool allRead = true;
     QStringList expected;
     for (const QString& line : lines) {
+        // The reading stops at the first line that is no entry.
+        if (!allRead)
+            break;
         if (ids) {
             checkIdLine(line);
             if (const std::optional<QString> id = SkipMemory::IdOf(line))

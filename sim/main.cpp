@@ -9,6 +9,9 @@
 //                     new line under the link's name (reconnect to it)
 //   bare-cr REPLY     answer a bare carriage return with REPLY ("bare-cr off": ignore it again)
 //   speed N           talk at N baud only: lines sent at another rate go unanswered (0: any rate)
+//   break PREFIX N KIND  break the reply to the Nth command from now that begins with PREFIX, once:
+//                     KIND garbage (line noise), cut (half the reply, then silence) or runon (a line
+//                     far too long); "break off" forgets a break not yet made
 // A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"
 
@@ -85,6 +88,14 @@ bool loadMemory(sim::ScannerSim& s, const std::string& file)
     return ok;
 }
 
+// The rest of a "break" line: the count (1 or more) and the kind.
+bool breakLine(std::istringstream& in, int& nth, sim::ReplyBreak::Kind& kind)
+{
+    std::string count, word;
+    in >> count >> word;
+    return parseInt(count, nth) && nth > 0 && sim::parseBreakKind(word, kind);
+}
+
 enum class Next { Go, Quit };
 
 Next control(sim::ScannerSim& s, const std::string& line)
@@ -97,6 +108,7 @@ Next control(sim::ScannerSim& s, const std::string& line)
     in >> arg;
     int n = 0;
     sim::Model m;
+    sim::ReplyBreak::Kind kind {};
     if (word == "quit") {
         return Next::Quit;
     } else if (word == "hangup") {
@@ -126,6 +138,14 @@ Next control(sim::ScannerSim& s, const std::string& line)
     } else if (word == "baud" && parseInt(arg, n)) {
         sim::Faults f = s.faults();
         f.baud = n;
+        s.setFaults(f);
+    } else if (word == "break" && arg == "off") {
+        sim::Faults f = s.faults();
+        f.breakReply = sim::ReplyBreak {};
+        s.setFaults(f);
+    } else if (word == "break" && !arg.empty() && breakLine(in, n, kind)) {
+        sim::Faults f = s.faults();
+        f.breakReply = sim::ReplyBreak {arg, n, kind, 0};
         s.setFaults(f);
     } else if (word == "speed" && parseInt(arg, n)) {
         sim::Faults f = s.faults();

@@ -34,6 +34,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class SavedSearches;
+class StopRule;
 
 class Form4 : public ConsoleWindow {
     Q_OBJECT
@@ -270,8 +271,9 @@ private:
     BankCycle Multiscan();
     // The step and its error display yield to window events, during which
     // the console may be closed and destroyed: both return false then, and
-    // nothing of the console may be touched after.
-    bool MultiscanStep();
+    // nothing of the console may be touched after. The step's exchanges
+    // keep `rule`: a broken reply ends the step there.
+    bool MultiscanStep(StopRule& rule);
     bool TrunkedBankError();
     bool multiscanStepRunning_ = false;
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 using Module1::KeyEntry;
 using Module1::Mode;
@@ -43,10 +44,11 @@ void Form4::IdReportLoop()
     if (!KeyEntry)
         Frequency->setText(kNoTalkgroup);
 
+    QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD07")) {
-        // Closed, swapped or cut off while events ran: not one more exchange.
+        // Closed, swapped or cut off while events ran: nothing more of the loop.
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         const std::optional<QString> id = TrunkIds::ReportedId(SendCommand(QStringLiteral("IDN")));
         UpdateCaption();
         QString display = kNoTalkgroup;
@@ -62,11 +64,12 @@ void Form4::IdReportLoop()
         if (!KeyEntry)
             Frequency->setText(display);
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         SendCommand(QStringLiteral("IDF"));
         Mode = Left(SendCommand(QStringLiteral("MD")), 4);
     }
-    SendCommand(QStringLiteral("IDF"));
+    if (self)
+        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the ID report loop"));
 }
 
 void Form4::UnsolicitedIdLoop()
@@ -74,9 +77,10 @@ void Form4::UnsolicitedIdLoop()
     TrunkLoopPresets(true);
     SendCommand(QStringLiteral("IDN"));
 
+    QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD08")) {
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         // Nothing has been shown since the window opened.
         if (Frequency->text() == QLatin1String("Initializing"))
             Frequency->setText(QStringLiteral("Non-Active ID"));
@@ -87,7 +91,8 @@ void Form4::UnsolicitedIdLoop()
         }
         Mode = SendCommand(QStringLiteral("MD"));
     }
-    SendCommand(QStringLiteral("IDF"));
+    if (self)
+        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the unsolicited ID report loop"));
 }
 
 void Form4::IdCommon(const QString& listLetters)

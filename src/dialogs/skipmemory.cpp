@@ -65,6 +65,9 @@ Dump SplitDump(const QString& reply, bool ids)
         } else {
             dump.complete = false;
         }
+        // The reading stops at the first line that is no entry.
+        if (!dump.complete)
+            break;
     }
     return dump;
 }

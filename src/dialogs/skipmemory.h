@@ -24,8 +24,9 @@ QString FrequencyEntry(double mhz);
 std::optional<QString> KeepCommand(const QString& entry);
 
 // A BC895XLT list dump: its lines up to the line "END", each one an entry.
+// The reading stops at the first line that is no entry.
 struct Dump {
-    QStringList entries;   // in the order of the lines
+    QStringList entries;   // in the order of the lines, up to the first that is no entry
     // The dump ended in "END" and every line was an entry. A dump cut
     // short, the empty reply, or a line that is no entry is not the whole
     // memory.

@@ -3,6 +3,7 @@
 // it reads is written back and read again to the same fields. The first byte
 // picks a short run of fields, so that most inputs stay small and fast; the
 // rest is also read as a whole file (the seeds are real files behind that byte).
+#include "files/fileaccess.h"
 #include "files/frequencyfile.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0 || size > size_t(FrequencyFile::kMaxBytes))
+    if (size == 0 || size > size_t(FileAccess::MaxBytes(FileAccess::Kind::FrequencyFile)))
         return 0;
     const int count = data[0] % 48 + 1;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
@@ -40,5 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // whose round trip is checked there.)
     error.clear();
     check(FrequencyFile::Parse(bytes, &error) || !error.isEmpty());
+
+    // What a damaged file still holds: whole records up to the first bad one,
+    // with the line and the reason; what was kept is written and read back whole.
+    const FrequencyFile::Partial partial = FrequencyFile::Salvage(bytes);
+    check(partial.records >= 0 && partial.records <= FrequencyFile::kChannels + FrequencyFile::kTalkgroups);
+    check((partial.badLine == 0) == (partial.records == FrequencyFile::kChannels + FrequencyFile::kTalkgroups));
+    check(partial.reason.isEmpty() == (partial.badLine == 0));
+    const FrequencyFile::Partial again = FrequencyFile::Salvage(FrequencyFile::Serialize(partial.image));
+    check(again.badLine == 0 && again.image == partial.image);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "textrules.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
 
@@ -58,15 +57,14 @@ std::optional<QStringList> splitFields(const QByteArray& line)
     }
 }
 
-std::optional<ApfRecord> parseRecord(const QByteArray& line)
+// A line of seven fields as a record for the grid; nothing when its
+// frequency is no number the scanner can take.
+std::optional<ApfRecord> parseRecord(const QStringList& f)
 {
-    const std::optional<QStringList> f = splitFields(line);
-    if (!f || f->size() != kFields)
-        return std::nullopt;
-    const std::optional<QString> frequency = NormaliseApfFrequency(f->at(2));
+    const std::optional<QString> frequency = NormaliseApfFrequency(f.at(2));
     if (!frequency)
         return std::nullopt;
-    return ApfRecord{f->at(0), f->at(1), *frequency, f->at(3), f->at(4), f->at(5), f->at(6)};
+    return ApfRecord{f.at(0), f.at(1), *frequency, f.at(3), f.at(4), f.at(5), f.at(6)};
 }
 
 bool blankLine(const QByteArray& line)
@@ -114,6 +112,7 @@ ApfReadResult ReadApfText(const QByteArray& bytes)
         if (end - pos > kApfMaxLineBytes) {
             result.records.clear();
             result.skipped = 0;
+            result.lastChannel.clear();
             result.error = QStringLiteral("Line too long");
             return result;
         }
@@ -126,33 +125,33 @@ ApfReadResult ReadApfText(const QByteArray& bytes)
             ++pos;
         if (blankLine(line))
             continue;
-        if (std::optional<ApfRecord> r = parseRecord(line))
-            result.records.append(*r);
-        else
-            ++result.skipped;
+        const std::optional<QStringList> fields = splitFields(line);
+        if (fields && fields->size() == kFields) {
+            // The channel numbering goes on from every record line, also one
+            // whose frequency the import cannot take (the export writes an
+            // empty or odd frequency as it stands).
+            result.lastChannel = fields->at(1);
+            if (std::optional<ApfRecord> r = parseRecord(*fields)) {
+                result.records.append(*r);
+                continue;
+            }
+        }
+        ++result.skipped;
     }
     return result;
 }
 
 ApfReadResult ReadApfFile(const QString& path)
 {
-    ApfReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QFileInfo::exists(path) ? file.errorString() : QStringLiteral("File not found");
+    FileAccess::Failure failure;
+    const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::Apf, &failure);
+    if (!bytes) {
+        ApfReadResult result;
+        result.error = failure.text;
+        result.missing = failure.why == FileAccess::Failure::Missing;
         return result;
     }
-    // One byte past the limit tells a file that is too large without holding it.
-    const QByteArray bytes = file.read(kApfMaxFileBytes + 1);
-    if (bytes.size() > kApfMaxFileBytes) {
-        result.error = QStringLiteral("File too large");
-        return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    return ReadApfText(bytes);
+    return ReadApfText(*bytes);
 }
 
 QByteArray ApfLine(const ApfRecord& r)
@@ -169,34 +168,21 @@ QByteArray ApfLine(const ApfRecord& r)
 
 bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error)
 {
+    FileAccess::Failure failure;
+    const std::unique_ptr<QFile> file = FileAccess::OpenToAppend(path, &failure);
+    if (!file) {
+        if (error)
+            *error = failure.text;
+        return false;
+    }
     QByteArray out;
-    {
-        QFile existing(path);
-        if (existing.size() > 0 && existing.open(QIODevice::ReadOnly) && existing.seek(existing.size() - 1)) {
-            const QByteArray last = existing.read(1);
-            if (last != "\n" && last != "\r")
-                out += "\r\n";
-        }
+    if (file->size() > 0 && file->seek(file->size() - 1)) {
+        const QByteArray last = file->read(1);
+        if (last != "\n" && last != "\r")
+            out += "\r\n";
     }
     for (const ApfRecord& r : records)
         out += ApfLine(r);
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(out) != out.size() || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Every write goes to the end, wherever the last byte was read.
+    return FileAccess::WriteAll(*file, out, error);
 }

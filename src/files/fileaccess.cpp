@@ -13,20 +13,16 @@ namespace FileAccess {
 
 namespace {
 
-struct KindRules {
-    qint64 maxBytes;
-    const char* what;   // for "The file is too large for ..."
-};
-
-KindRules rules(Kind kind)
+// The kind in "The file is too large for ...".
+const char* what(Kind kind)
 {
     switch (kind) {
-    case Kind::FrequencyFile: return {4 * 1024 * 1024, "a frequency file"};
-    case Kind::SearchList: return {1024 * 1024, "the search list"};
-    case Kind::Apf: return {2 * 1024 * 1024, "an APF file"};
+    case Kind::FrequencyFile: return "a frequency file";
+    case Kind::SearchList: return "the search list";
+    case Kind::Apf: return "an APF file";
     case Kind::Help: break;
     }
-    return {16 * 1024 * 1024, "the help file"};
+    return "the help file";
 }
 
 bool fail(Failure* failure, Failure::Why why, const QString& text)
@@ -55,10 +51,10 @@ bool failNotAFile(Failure* failure)
 
 bool failTooLarge(Failure* failure, Kind kind, qint64 size)
 {
-    const QString what = QString::fromLatin1(rules(kind).what);
+    const QString kindText = QString::fromLatin1(what(kind));
     return fail(failure, Failure::TooLarge,
-                size >= 0 ? QStringLiteral("The file is too large for %1 (%2 bytes)").arg(what).arg(size)
-                          : QStringLiteral("The file is too large for %1").arg(what));
+                size >= 0 ? QStringLiteral("The file is too large for %1 (%2 bytes)").arg(kindText).arg(size)
+                          : QStringLiteral("The file is too large for %1").arg(kindText));
 }
 
 QByteArray native(const QString& path)
@@ -119,11 +115,6 @@ std::unique_ptr<QFile> wrap(int fd, const QString& path, QIODevice::OpenMode mod
 }
 
 } // namespace
-
-qint64 MaxBytes(Kind kind)
-{
-    return rules(kind).maxBytes;
-}
 
 std::unique_ptr<QFile> OpenToRead(const QString& path, Kind kind, Failure* failure)
 {

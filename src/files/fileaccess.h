@@ -29,7 +29,16 @@ enum class Kind {
 };
 
 // The most bytes a file of the kind may hold.
-qint64 MaxBytes(Kind kind);
+constexpr qint64 MaxBytes(Kind kind)
+{
+    switch (kind) {
+    case Kind::FrequencyFile: return 4 * 1024 * 1024;
+    case Kind::SearchList: return 1024 * 1024;
+    case Kind::Apf: return 2 * 1024 * 1024;
+    case Kind::Help: break;
+    }
+    return 16 * 1024 * 1024;
+}
 
 // Why a file was refused, and the words the user is shown.
 struct Failure {

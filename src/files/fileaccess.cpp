@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,6 +42,8 @@ bool failSystem(Failure* failure, int error)
 {
     if (error == ENOENT)
         return fail(failure, Failure::Missing, QStringLiteral("File not found"));
+    if (error == EEXIST)
+        return fail(failure, Failure::Exists, systemReason(error));
     return fail(failure, Failure::System, systemReason(error));
 }
 
@@ -103,9 +106,20 @@ bool takenByOther(const QString& path, Failure* failure)
     return false;
 }
 
+// A file opened on a descriptor keeps no name of its own; this one tells
+// the name it was opened under.
+class NamedFile : public QFile {
+public:
+    explicit NamedFile(const QString& path) : path_(path) {}
+    QString fileName() const override { return path_; }
+
+private:
+    QString path_;
+};
+
 std::unique_ptr<QFile> wrap(int fd, const QString& path, QIODevice::OpenMode mode, Failure* failure)
 {
-    auto file = std::make_unique<QFile>(path);
+    auto file = std::make_unique<NamedFile>(path);
     if (!file->open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         fail(failure, Failure::System, file->errorString());
         ::close(fd);
@@ -219,6 +233,24 @@ std::unique_ptr<QFile> CreateNew(const QString& path, Failure* failure)
     if (!plainFile(fd, &st, failure))
         return nullptr;
     return wrap(fd, path, QIODevice::ReadWrite, failure);
+}
+
+bool RenameNew(const QString& from, const QString& to, QString* error)
+{
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    int result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP)) {
+        // A file system that cannot refuse the replacing itself.
+        struct stat st;
+        if (::lstat(target.constData(), &st) == 0)
+            errno = EEXIST;
+        else
+            result = ::rename(source.constData(), target.constData());
+    }
+    if (result != 0 && error)
+        *error = systemReason(errno);
+    return result == 0;
 }
 
 bool WriteAll(QFileDevice& file, QByteArrayView data, QString* error)

@@ -42,7 +42,7 @@ constexpr qint64 MaxBytes(Kind kind)
 
 // Why a file was refused, and the words the user is shown.
 struct Failure {
-    enum Why { Missing, NotAFile, TooLarge, System } why = System;
+    enum Why { Missing, NotAFile, TooLarge, Exists, System } why = System;
     QString text;   // "File not found", "Not a file", "The file is too large for ...", or the system's reason
 };
 
@@ -59,10 +59,12 @@ bool Check(const QString& path, Kind kind, Failure* failure = nullptr);
 // that its last byte can be looked at. A name that is taken by something
 // other than a plain file is refused.
 std::unique_ptr<QFile> OpenToAppend(const QString& path, Failure* failure = nullptr);
-// Creates a new plain file for writing; never opens, replaces or follows
-// anything already under that name (Failure::NotAFile names a taken name
-// that is no plain file, Failure::System with the system's reason otherwise).
+// Creates a new plain file for writing (and reading); never opens, replaces
+// or follows anything already under that name (Failure::Exists).
 std::unique_ptr<QFile> CreateNew(const QString& path, Failure* failure = nullptr);
+// Gives a file another name in the same file system, never replacing what
+// holds that name already. False, with the system's reason, when it cannot.
+bool RenameNew(const QString& from, const QString& to, QString* error);
 
 // Writes all of `data` to an open file. False, with the system's reason,
 // when the file system takes only part of it.

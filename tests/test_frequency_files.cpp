@@ -1,6 +1,7 @@
 // The File menu of both consoles: New, Open and Save of frequency files, the
 // save question before each, and the last file loaded when a console opens.
 #include "support/consolefixture.h"
+#include "support/fullfilesystem.h"
 #include "support/testmain.h"
 
 #include "console/frequencyfiles.h"
@@ -15,6 +16,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace testing;
@@ -63,6 +66,7 @@ private slots:
     void saveQuestionBeforeNewAndOpen();
     void failedSaveKeepsTheChanges_data() { models(); }
     void failedSaveKeepsTheChanges();
+    void refusedSaveSaysWhy();
     void savingOverAnotherFile_data();
     void savingOverAnotherFile();
     void lastFileAtStartUp_data();
@@ -332,6 +336,26 @@ void TestFrequencyFiles::failedSaveKeepsTheChanges()
     QCOMPARE(contents(path), FrequencyFile::Serialize(grids()));
     QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
     QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
+}
+
+void TestFrequencyFiles::refusedSaveSaysWhy()
+{
+    // The file system takes only part of the file (here a file size limit:
+    // "File too large"; a full disk says "No space left on device" alike).
+    const QString path = dir_->filePath("club.kff");
+    QVERIFY(FrequencyFile::Write(path, markedImage("old")));
+    open("BC895");
+    f_.console->MSFlexGrid1->setTextMatrix(4, 7, "EDITED");
+    Module1::ScanlistDirty = true;
+    f_.prompts->chooseFileNext(path);
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(limit.set());
+        QVERIFY(!f_.console->mnuSaveConv_Click());
+    }
+    QCOMPARE(messages().last(), "An error occurred while saving the file: " + QString::fromLocal8Bit(strerror(EFBIG)));
+    QCOMPARE(contents(path), FrequencyFile::Serialize(markedImage("old")));
+    QVERIFY(Module1::ScanlistDirty);
 }
 
 void TestFrequencyFiles::savingOverAnotherFile_data()

@@ -3,7 +3,6 @@
 // it reads is written back and read again to the same fields. The first byte
 // picks a short run of fields, so that most inputs stay small and fast; the
 // rest is also read as a whole file (the seeds are real files behind that byte).
-#include "files/fileaccess.h"
 #include "files/frequencyfile.h"
 
 #include <cstddef>
@@ -22,7 +21,7 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size == 0 || size > size_t(FileAccess::MaxBytes(FileAccess::Kind::FrequencyFile)))
+    if (size == 0 || size > size_t(FrequencyFile::kMaxBytes))
         return 0;
     const int count = data[0] % 48 + 1;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));

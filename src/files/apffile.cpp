@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringList>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,30 +21,35 @@ bool isBlank(char c)
 // quoted field runs to the next quote and is followed by a comma or the
 // line's end; an unquoted one runs to the next comma, without its blanks,
 // and may not hold a quote (the frequency file could not store it).
-std::optional<QStringList> splitFields(const QByteArray& line)
+std::optional<QStringList> splitFields(QByteArrayView line)
 {
     QStringList fields;
+    fields.reserve(kFields);
     qsizetype pos = 0;
     const qsizetype n = line.size();
+    auto find = [&line, n](char c, qsizetype from) -> qsizetype {
+        const void* at = from < n ? std::memchr(line.data() + from, c, size_t(n - from)) : nullptr;
+        return at ? static_cast<const char*>(at) - line.data() : -1;
+    };
     for (;;) {
         while (pos < n && isBlank(line[pos]))
             ++pos;
         if (pos < n && line[pos] == '"') {
-            const qsizetype close = line.indexOf('"', pos + 1);
+            const qsizetype close = find('"', pos + 1);
             if (close < 0)
                 return std::nullopt;
-            fields << QString::fromLatin1(line.mid(pos + 1, close - pos - 1));
+            fields << QString::fromLatin1(line.sliced(pos + 1, close - pos - 1));
             pos = close + 1;
             while (pos < n && isBlank(line[pos]))
                 ++pos;
             if (pos < n && line[pos] != ',')
                 return std::nullopt;
         } else {
-            qsizetype end = line.indexOf(',', pos);
+            qsizetype end = find(',', pos);
             if (end < 0)
                 end = n;
-            QByteArray text = line.mid(pos, end - pos);
-            if (text.contains('"'))
+            QByteArrayView text = line.sliced(pos, end - pos);
+            if (std::memchr(text.data(), '"', size_t(text.size())))
                 return std::nullopt;
             while (!text.isEmpty() && isBlank(text.back()))
                 text.chop(1);
@@ -67,7 +74,7 @@ std::optional<ApfRecord> parseRecord(const QStringList& f)
     return ApfRecord{f.at(0), f.at(1), *frequency, f.at(3), f.at(4), f.at(5), f.at(6)};
 }
 
-bool blankLine(const QByteArray& line)
+bool blankLine(QByteArrayView line)
 {
     for (char c : line)
         if (!isBlank(c))
@@ -86,7 +93,11 @@ std::optional<QString> NormaliseApfFrequency(const QString& text)
     const double units = std::round(*mhz * 10000);
     if (units > 99999999)
         return std::nullopt;
-    return Format(units / 10000, QStringLiteral("##0.0000"));
+    // "##0.0000" of a whole number of 100 Hz, written from its digits.
+    const long long u = static_cast<long long>(units);
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%lld.%04lld", u / 10000, u % 10000);
+    return QString::fromLatin1(digits, length);
 }
 
 QString ApfModeFor(const QString& frequencyText)
@@ -116,7 +127,7 @@ ApfReadResult ReadApfText(const QByteArray& bytes)
             result.error = QStringLiteral("Line too long");
             return result;
         }
-        const QByteArray line = bytes.mid(pos, end - pos);
+        const QByteArrayView line = QByteArrayView(bytes).sliced(pos, end - pos);
         // CR LF, LF or CR ends a line.
         pos = end;
         if (pos < n && bytes[pos] == '\r')
@@ -132,7 +143,7 @@ ApfReadResult ReadApfText(const QByteArray& bytes)
             // empty or odd frequency as it stands).
             result.lastChannel = fields->at(1);
             if (std::optional<ApfRecord> r = parseRecord(*fields)) {
-                result.records.append(*r);
+                result.records.append(std::move(*r));
                 continue;
             }
         }

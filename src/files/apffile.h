@@ -20,6 +20,8 @@ struct ApfRecord {
     QString ApfLockout;
     QString ApfTag;
 };
+// Moved in memory as it stands when a list of records grows (its texts are).
+Q_DECLARE_TYPEINFO(ApfRecord, Q_RELOCATABLE_TYPE);
 
 struct ApfReadResult {
     QVector<ApfRecord> records;   // the good records, in file order

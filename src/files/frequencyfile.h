@@ -5,6 +5,8 @@
 // Plain code without widgets, shared by both consoles.
 #pragma once
 
+#include "files/fileaccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -17,6 +19,10 @@ constexpr int kChannelFields = 8;      // channel grid columns 0 to 7
 constexpr int kTalkgroups = 1000;
 constexpr int kTalkgroupFields = 4;    // talkgroup grid columns 0 to 3
 constexpr int kFields = kChannels * kChannelFields + kTalkgroups * kTalkgroupFields;   // 6400
+
+// A file of this format is about 34 KB; even with long tags it stays far
+// below this. Anything larger is refused before it is read.
+constexpr qint64 kMaxBytes = FileAccess::MaxBytes(FileAccess::Kind::FrequencyFile);
 
 // The 6400 fields in file order: the channel rows, then the talkgroup rows.
 class Image {

@@ -46,6 +46,7 @@ private slots:
     void sizeBounds();
     void newFilesReplaceNothing();
     void appendGoesToTheEnd();
+    void longNameSaysWhy();
     void refusedWriteSaysWhy_data();
     void refusedWriteSaysWhy();
 
@@ -198,6 +199,23 @@ void TestFileAccess::appendGoesToTheEnd()
     QVERIFY(FileAccess::WriteAll(*f, "two\r\n", nullptr));
     f.reset();
     QCOMPARE(contents(path), QByteArray("one\r\ntwo\r\n"));
+    QFile::remove(path);
+}
+
+void TestFileAccess::longNameSaysWhy()
+{
+    // A name the file system takes, but too long for the temporary that a
+    // whole-file write goes through beside it: the old file stays, and the
+    // reason is the system's, not "Unknown error".
+    const QString path = dir_.filePath(QString(250, 'n'));
+    write(path, "old");
+    QString error;
+    if (!FileAccess::ReplaceWhole(path, "new", &error)) {
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        QCOMPARE(contents(path), QByteArray("old"));
+    } else {
+        QCOMPARE(contents(path), QByteArray("new"));
+    }
     QFile::remove(path);
 }
 

@@ -38,6 +38,18 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// What a file tells of its last failure. Qt loses the reason of some (a
+// temporary name too long for the file system, a write cut short), which
+// errno, taken at once after the failing call, still holds.
+QString reasonOf(const QFileDevice& file, int error)
+{
+    static const QString unknown = QFile().errorString();
+    const QString said = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (!said.isEmpty() && said != unknown)
+        return said;
+    return error != 0 ? systemReason(error) : QStringLiteral("The file system refused the data");
+}
+
 bool failSystem(Failure* failure, int error)
 {
     if (error == ENOENT)
@@ -175,9 +187,10 @@ std::optional<QByteArray> ReadWhole(const QString& path, Kind kind, Failure* fai
     data.reserve(qsizetype(qMin(file->size(), max) + 1));
     char chunk[64 * 1024];
     for (;;) {
+        errno = 0;
         const qint64 n = file->read(chunk, sizeof chunk);
         if (n < 0) {
-            fail(failure, Failure::System, file->errorString());
+            fail(failure, Failure::System, reasonOf(*file, errno));
             return std::nullopt;
         }
         if (n == 0)
@@ -259,18 +272,21 @@ bool WriteAll(QFileDevice& file, QByteArrayView data, QString* error)
     while (done < data.size()) {
         // A write the file system cuts short says nothing; the next one
         // fails with the system's reason.
+        errno = 0;
         const qint64 n = file.write(data.data() + done, data.size() - done);
         if (n <= 0) {
+            const int e = errno;
             if (error)
-                *error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                              : QStringLiteral("The file system took no more data");
+                *error = reasonOf(file, e);
             return false;
         }
         done += qsizetype(n);
     }
+    errno = 0;
     if (!file.flush()) {
+        const int e = errno;
         if (error)
-            *error = file.errorString();
+            *error = reasonOf(file, e);
         return false;
     }
     return true;
@@ -288,18 +304,22 @@ bool ReplaceWhole(const QString& path, QByteArrayView data, QString* error)
     // Unbuffered, so that every write meets the file system at once: a
     // buffered write that fails only when the file is committed can leave
     // a cut file reported as saved.
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int e = errno;
         if (error)
-            *error = file.errorString();
+            *error = reasonOf(file, e);
         return false;
     }
     if (!WriteAll(file, data, error)) {
         file.cancelWriting();
         return false;
     }
+    errno = 0;
     if (!file.commit()) {
+        const int e = errno;
         if (error)
-            *error = file.errorString();
+            *error = reasonOf(file, e);
         return false;
     }
     return true;

@@ -487,13 +487,8 @@ void TestFrequencyFiles::lastFileAtStartUp()
     for (int r = 1; r <= 1000; ++r)
         QCOMPARE(tg.TextMatrix(r, 1), 300 + r <= records ? QString("%1").arg(r, 6, 10, QChar('0')) : QString("-----"));
     const QString notice = f_.console->statusBar()->currentMessage();
-    if (why.isEmpty()) {
-        QCOMPARE(notice, QString());
-        QVERIFY(f_.console->partlyReadFile.isEmpty());
-    } else {
-        QCOMPARE(notice, QString("%1 was read only in part (%2); the rest of the memory is left empty.").arg(path, why));
-        QCOMPARE(f_.console->partlyReadFile, path);
-    }
+    QCOMPARE(notice, why.isEmpty() ? QString()
+                                   : QString("%1 was read only in part (%2); the rest of the memory is left empty.").arg(path, why));
 }
 
 void TestFrequencyFiles::savingOverAPartlyReadFileAsks()

@@ -4,21 +4,15 @@
 // another, and nothing is left in the folder but the files made. (FIFOs,
 // devices and folders, which a fuzzer cannot make, are in its unit test.)
 #include "fileaccess.h"
+#include "fuzzcheck.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 QTemporaryDir& folder()
 {

@@ -3,23 +3,13 @@
 // number " (2)", " (3)" ...: whatever they hold, the name is one plain file
 // name of at most 255 bytes that keeps its number and its ".wav", and each
 // number gives a name of its own.
+#include "fuzzcheck.h"
 #include "recordingname.h"
 
 #include <QDateTime>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-
-namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

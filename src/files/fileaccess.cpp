@@ -209,7 +209,11 @@ bool Check(const QString& path, Kind kind, Failure* failure)
     return OpenToRead(path, kind, failure) != nullptr;
 }
 
-std::unique_ptr<QFile> OpenToAppend(const QString& path, Failure* failure)
+namespace {
+
+// A file opened for writing: refused when its name is taken by something
+// other than a plain file, and checked again on what was opened.
+std::unique_ptr<QFile> openToWrite(const QString& path, int flags, QIODevice::OpenMode mode, Failure* failure)
 {
     if (path.isEmpty()) {
         fail(failure, Failure::Missing, QStringLiteral("File not found"));
@@ -217,7 +221,7 @@ std::unique_ptr<QFile> OpenToAppend(const QString& path, Failure* failure)
     }
     if (takenByOther(path, failure))
         return nullptr;
-    const int fd = openNoWait(path, O_RDWR | O_APPEND | O_CREAT, 0666);
+    const int fd = openNoWait(path, flags, 0666);
     struct stat st;
     if (fd < 0) {
         failSystem(failure, errno);
@@ -225,27 +229,20 @@ std::unique_ptr<QFile> OpenToAppend(const QString& path, Failure* failure)
     }
     if (!plainFile(fd, &st, failure))
         return nullptr;
-    return wrap(fd, path, QIODevice::ReadWrite | QIODevice::Append, failure);
+    return wrap(fd, path, mode, failure);
+}
+
+} // namespace
+
+std::unique_ptr<QFile> OpenToAppend(const QString& path, Failure* failure)
+{
+    return openToWrite(path, O_RDWR | O_APPEND | O_CREAT, QIODevice::ReadWrite | QIODevice::Append, failure);
 }
 
 std::unique_ptr<QFile> CreateNew(const QString& path, Failure* failure)
 {
-    if (path.isEmpty()) {
-        fail(failure, Failure::Missing, QStringLiteral("File not found"));
-        return nullptr;
-    }
-    if (takenByOther(path, failure))
-        return nullptr;
     // O_EXCL: never an existing file, nor the target of a link.
-    const int fd = openNoWait(path, O_RDWR | O_CREAT | O_EXCL, 0666);
-    struct stat st;
-    if (fd < 0) {
-        failSystem(failure, errno);
-        return nullptr;
-    }
-    if (!plainFile(fd, &st, failure))
-        return nullptr;
-    return wrap(fd, path, QIODevice::ReadWrite, failure);
+    return openToWrite(path, O_RDWR | O_CREAT | O_EXCL, QIODevice::ReadWrite, failure);
 }
 
 bool RenameNew(const QString& from, const QString& to, QString* error)

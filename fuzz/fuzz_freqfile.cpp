@@ -30,5 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // whose round trip is checked there.)
     error.clear();
     check(FrequencyFile::Parse(bytes, &error) || !error.isEmpty());
+
+    // What a damaged file still holds: whole records up to the first bad one,
+    // with the line and the reason; what was kept is written and read back whole.
+    const FrequencyFile::Partial partial = FrequencyFile::Salvage(bytes);
+    check(partial.records >= 0 && partial.records <= FrequencyFile::kChannels + FrequencyFile::kTalkgroups);
+    check((partial.badLine == 0) == (partial.records == FrequencyFile::kChannels + FrequencyFile::kTalkgroups));
+    check(partial.reason.isEmpty() == (partial.badLine == 0));
+    const FrequencyFile::Partial again = FrequencyFile::Salvage(FrequencyFile::Serialize(partial.image));
+    check(again.badLine == 0 && again.image == partial.image);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The saved searches and the search limit boxes of both consoles, driven as
 // a user drives them, against the simulated scanner and the real
 // Searchlist.txt in the program's folder.
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/testmain.h"
 
@@ -111,6 +112,7 @@ private slots:
     void saveKeepsFourDecimals();
     void saveRefused_data();
     void saveRefused();
+    void unreadableFileIsNeverRewritten_data();
     void unreadableFileIsNeverRewritten();
     void searchCap_data();
     void searchCap();
@@ -293,15 +295,29 @@ void TestSavedSearches::saveRefused()
     QCOMPARE(items(s.list), (QStringList{"Two metres", "All", "UHF"}));
 }
 
+void TestSavedSearches::unreadableFileIsNeverRewritten_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a folder") << false;
+    QTest::newRow("a FIFO") << true;
+}
+
 void TestSavedSearches::unreadableFileIsNeverRewritten()
 {
-    // A folder where the file should be: there, but not readable as a file.
+    // A folder or a FIFO where the file should be: there, but not readable
+    // as a file. The start-up neither waits on it nor replaces it.
+    QFETCH(bool, fifo);
     QFile::remove(listPath());
-    QVERIFY(QDir().mkpath(listPath()));
+    std::unique_ptr<Fifo> pipe;
+    if (fifo) {
+        pipe = std::make_unique<Fifo>(listPath());
+        QVERIFY(pipe->made());
+    } else {
+        QVERIFY(QDir().mkpath(listPath()));
+    }
     sim_ = startSim(sim::Model::BC895);
     auto* form = openConsole<Form4>("BC895");
-    QCOMPARE(prompts_->requests.size(), 1);
-    QVERIFY(prompts_->requests[0].text.startsWith("An error occurred while reading the file: "));
+    QCOMPARE(prompts_->texts(), QStringList{"An error occurred while reading the file: Not a file"});
     QCOMPARE(prompts_->requests[0].title, QString("File Error Encountered"));
     QCOMPARE(form->List3->count(), 0);
 
@@ -311,7 +327,12 @@ void TestSavedSearches::unreadableFileIsNeverRewritten()
     prompts_->typeNext("x");
     form->Command4_Click();
     QCOMPARE(prompts_->requests.size(), 2);
-    QVERIFY(prompts_->requests[1].text.startsWith("An error occurred while reading the file: "));
+    QCOMPARE(prompts_->requests[1].text, QString("An error occurred while reading the file: Not a file"));
+    if (fifo) {
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(listPath()).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        return;
+    }
     QVERIFY(QFileInfo(listPath()).isDir());
     QVERIFY(QDir(listPath()).removeRecursively());
 }

@@ -1,6 +1,7 @@
 #include "consolemenus.h"
 
 #include "consolewindow.h"
+#include "files/fileaccess.h"
 #include "module1.h"
 #include "prompt.h"
 
@@ -97,6 +98,15 @@ QUrl HelpLocation(Help where)
 void ShowHelp(Help where)
 {
     const QUrl url = HelpLocation(where);
+    // Only a plain file goes to the viewer: a FIFO or a device under its
+    // name could hold the viewer up, and a missing file shows nothing.
+    FileAccess::Failure failure;
+    if (!FileAccess::Check(url.toLocalFile(), FileAccess::Kind::Help, &failure)) {
+        Prompt::MsgBox(QStringLiteral("The help file %1 cannot be opened: %2.")
+                           .arg(QDir::toNativeSeparators(url.toLocalFile()), failure.text),
+                       Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Help"));
+        return;
+    }
     // The desktop starts its viewer detached; without one this fails at once.
     const bool shown = opener() ? opener()(url) : QDesktopServices::openUrl(url);
     if (!shown)

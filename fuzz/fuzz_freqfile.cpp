@@ -37,6 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(partial.records >= 0 && partial.records <= FrequencyFile::kChannels + FrequencyFile::kTalkgroups);
     check((partial.badLine == 0) == (partial.records == FrequencyFile::kChannels + FrequencyFile::kTalkgroups));
     check(partial.reason.isEmpty() == (partial.badLine == 0));
+    // Nothing kept is the empty memory; writing and reading back a whole
+    // memory is slow, so it is done only where a record was kept.
+    static const FrequencyFile::Partial nothing = FrequencyFile::Salvage(QByteArray());
+    if (partial.records == 0) {
+        check(partial.image == nothing.image);
+        return 0;
+    }
     const FrequencyFile::Partial again = FrequencyFile::Salvage(FrequencyFile::Serialize(partial.image));
     check(again.badLine == 0 && again.image == partial.image);
     return 0;

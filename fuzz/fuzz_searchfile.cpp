@@ -1,18 +1,10 @@
 // The saved-search file as anyone may have left it: no content may crash the
 // reader, and what it makes of a file must survive a rewrite unchanged.
 #include "files/searchfile.h"
+#include "fuzzcheck.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-
-namespace {
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

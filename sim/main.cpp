@@ -12,6 +12,9 @@
 //   stream TEXT       send TEXT over and over at the line's pace and answer nothing; "\r" in
 //                     TEXT is a carriage return ("stream Z": a line without end, "stream \r":
 //                     a flood of empty lines; "stream off": answer again)
+//   break PREFIX N KIND  break the reply to the Nth command from now that begins with PREFIX, once:
+//                     KIND garbage (line noise), cut (half the reply, then silence) or runon (a line
+//                     far too long); "break off" forgets a break not yet made
 // A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"
 
@@ -103,6 +106,14 @@ std::string unescapeCr(const std::string& text)
     return out;
 }
 
+// The rest of a "break" line: the count (1 or more) and the kind.
+bool breakLine(std::istringstream& in, int& nth, sim::ReplyBreak::Kind& kind)
+{
+    std::string count, word;
+    in >> count >> word;
+    return parseInt(count, nth) && nth > 0 && sim::parseBreakKind(word, kind);
+}
+
 enum class Next { Go, Quit };
 
 Next control(sim::ScannerSim& s, const std::string& line)
@@ -115,6 +126,7 @@ Next control(sim::ScannerSim& s, const std::string& line)
     in >> arg;
     int n = 0;
     sim::Model m;
+    sim::ReplyBreak::Kind kind {};
     if (word == "quit") {
         return Next::Quit;
     } else if (word == "hangup") {
@@ -148,6 +160,14 @@ Next control(sim::ScannerSim& s, const std::string& line)
     } else if (word == "baud" && parseInt(arg, n)) {
         sim::Faults f = s.faults();
         f.baud = n;
+        s.setFaults(f);
+    } else if (word == "break" && arg == "off") {
+        sim::Faults f = s.faults();
+        f.breakReply = sim::ReplyBreak {};
+        s.setFaults(f);
+    } else if (word == "break" && !arg.empty() && breakLine(in, n, kind)) {
+        sim::Faults f = s.faults();
+        f.breakReply = sim::ReplyBreak {arg, n, kind, 0};
         s.setFaults(f);
     } else if (word == "speed" && parseInt(arg, n)) {
         sim::Faults f = s.faults();

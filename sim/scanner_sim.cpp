@@ -48,6 +48,36 @@ void closeFd(int& fd)
 
 } // namespace
 
+bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind)
+{
+    if (word == "garbage")
+        kind = ReplyBreak::Kind::Garbage;
+    else if (word == "cut")
+        kind = ReplyBreak::Kind::Cut;
+    else if (word == "runon")
+        kind = ReplyBreak::Kind::RunOn;
+    else
+        return false;
+    return true;
+}
+
+std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& noCarriageReturn)
+{
+    switch (kind) {
+    case ReplyBreak::Kind::Garbage:
+        noCarriageReturn = false;
+        return std::string("\x13\xff#\x9c~\x01\x80", 7);
+    case ReplyBreak::Kind::Cut:
+        noCarriageReturn = true;
+        return reply.substr(0, (reply.size() + 1) / 2);
+    case ReplyBreak::Kind::RunOn:
+        noCarriageReturn = false;
+        // Printable, so that only its length gives it away.
+        return std::string(600, 'Z');
+    }
+    return reply;
+}
+
 ScannerSim::ScannerSim(Model model)
 {
     state_.model = model;
@@ -370,20 +400,31 @@ std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& fa
     commands_.push_back(cmd);
     ++received_;
     cv_.notify_all();
+    ReplyBreak& b = faults_.breakReply;
+    const bool breaks = b.nth > 0 && cmd.compare(0, b.prefix.size(), b.prefix) == 0 && ++b.seen == b.nth;
+    if (breaks)
+        b.nth = 0;   // once
     faults = faults_;
     if (faults.silentFrom > 0 && received_ >= faults.silentFrom)
         return std::nullopt;
     if (faults.lineBaud > 0 && lineBaud != faults.lineBaud)
         return std::nullopt;
-    if (auto it = fixed_.find(cmd); it != fixed_.end())
-        return it->second;
-    switch (state_.model) {
-    case Model::BC895:
-        return bc895Reply(state_, cmd);
-    case Model::BC245:
-        return bc245Reply(state_, cmd);
+    std::optional<std::string> reply;
+    if (auto it = fixed_.find(cmd); it != fixed_.end()) {
+        reply = it->second;
+    } else {
+        switch (state_.model) {
+        case Model::BC895:
+            reply = bc895Reply(state_, cmd);
+            break;
+        case Model::BC245:
+            reply = bc245Reply(state_, cmd);
+            break;
+        }
     }
-    return std::nullopt;
+    if (breaks)
+        reply = brokenReply(reply.value_or(std::string()), b.kind, faults.noCarriageReturn);
+    return reply;
 }
 
 void ScannerSim::writeReply(const std::string& reply, const Faults& f, int64_t lineStartNs, size_t lineLen)

@@ -18,6 +18,27 @@
 
 namespace sim {
 
+// Breaks the reply to one command: the `nth` command (1-based, counted
+// from the moment the fault is set) whose text begins with `prefix`
+// ("PM", "IC", "MD" ...). Once only.
+struct ReplyBreak {
+    enum class Kind {
+        Garbage,   // line noise in place of the reply, then its carriage return
+        Cut,       // the first half of the reply, no carriage return, then silence
+        RunOn,     // one line far past any reply's length, then its carriage return
+    };
+    std::string prefix;
+    int nth = 0;               // 0: no break
+    Kind kind = Kind::Garbage;
+    int seen = 0;              // commands with the prefix so far (the simulator counts)
+};
+
+// "garbage", "cut", "runon": the kind of a break as the control line names it.
+bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind);
+// The reply as the break makes it, and whether it goes out without a
+// carriage return.
+std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& noCarriageReturn);
+
 // What a fault does to the replies from the moment it is set.
 struct Faults {
     int silentFrom = 0;          // 1-based: from this command on, no reply (0: never)
@@ -35,6 +56,7 @@ struct Faults {
     // `baud` (9600 when 0), and answers nothing meanwhile: a line without
     // end ("ZZZ") or a flood of empty lines ("\r").
     std::string stream;
+    ReplyBreak breakReply;       // one reply broken on purpose
 };
 
 // Characters the line carried: received from the program, sent to it.

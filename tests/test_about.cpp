@@ -11,6 +11,8 @@
 #include "link/module1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -30,6 +32,8 @@ private slots:
     void filledOnceAtOpening();
     void closing_data();
     void closing();
+    void everyTextShowsWhole_data();
+    void everyTextShowsWhole();
 
 private:
     // The start-up as the program runs it, on the simulated scanner.
@@ -195,6 +199,73 @@ void TestAbout::closing()
     // A new one opens afterwards.
     frmAbout* next = about(console);
     QVERIFY(next && next->isVisible());
+}
+
+void TestAbout::everyTextShowsWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("pointSize");   // of the desktop's font; 0: as it is
+    for (const char* window : {"About", "start-up"}) {
+        QTest::newRow(qPrintable(QString("%1, desktop font").arg(window))) << window << 0;
+        QTest::newRow(qPrintable(QString("%1, 11 pt").arg(window))) << window << 11;
+        QTest::newRow(qPrintable(QString("%1, 16 pt").arg(window))) << window << 16;
+    }
+}
+
+// The design texts whole, in whatever font the desktop gives: none is cut
+// off or hidden under another, and the window still fits the screen.
+void TestAbout::everyTextShowsWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(int, pointSize);
+    const QFont desktopFont = QApplication::font();
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    if (pointSize > 0) {
+        QFont f = desktopFont;
+        f.setPointSize(pointSize);
+        QApplication::setFont(f);
+    }
+
+    QWidget* shown = nullptr;
+    QPointer<Form1> splash;
+    if (window == "About") {
+        Module1::ModelName = " BC245XLT";
+        Module1::SerialNumber = "0123456789";
+        Module1::FirmwareVersion = "1.05";
+        shown = about(openConsole("BC245"));
+        QVERIFY(shown);
+    } else {
+        splash = new Form1;
+        splash->Timer1.stop();
+        splash->show();
+        shown = splash;
+        QCOMPARE(splash->lblVersion->text(), QString("Version 1.00"));
+        QCOMPARE(splash->lblDescription->text(), QString("Computer Control Software for Trunking Scanners"));
+    }
+    auto closeSplash = qScopeGuard([&] { delete splash; });
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->width() <= 1366 && shown->height() <= 700);
+
+    const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+    QList<QRect> placed;
+    for (QLabel* l : labels) {
+        if (l->text().isEmpty())
+            continue;
+        const QString name = l->objectName();
+        QVERIFY2(l->isVisibleTo(shown), qPrintable(name));
+        const QFontMetrics fm(l->font());
+        const QRect inside = l->contentsRect();
+        QVERIFY2(inside.width() >= fm.horizontalAdvance(l->text()), qPrintable(name + ": " + l->text()));
+        QVERIFY2(inside.height() >= fm.height(), qPrintable(name));
+        const QRect at(l->mapTo(shown, QPoint(0, 0)), l->size());
+        QVERIFY2(shown->rect().contains(at), qPrintable(name));
+        if (name == "Label3")
+            continue;   // the title's shadow lies under the title by design
+        for (const QRect& other : placed)
+            QVERIFY2(!at.intersects(other), qPrintable(name));
+        placed << at;
+    }
+    QVERIFY(placed.size() >= 3);
 }
 
 KELMORA_TEST_MAIN(TestAbout)

@@ -3,6 +3,7 @@
 // channel box, import into the grid with its channel and selection errors,
 // bad records, a 300-channel round trip, and the menus that open both
 // windows from either console.
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/testmain.h"
 
@@ -43,6 +44,7 @@ private slots:
     void cancelledDialogLeavesExportOff();
     void startBoxTakesDigitsOnly();
     void exportFailureIsSaid();
+    void fifoIsRefusedAtOnce();
     // import
     void importChannelChecks_data();
     void importChannelChecks();
@@ -232,6 +234,12 @@ void TestApfDialogs::proposesNextChannel_data()
     QTest::newRow("a bad last line is no record")
         << line("12", "151.0", "nfm", " ", " ", "") + "\"junk\",\"40\"\r\n" << "13";
     QTest::newRow("last channel no number: unchanged") << line("x", "151.0", "nfm", " ", " ", "") << "7";
+    // The export writes an empty or odd frequency as it stands; such a record
+    // still holds its channel.
+    QTest::newRow("last frequency empty") << line("13", "151.0", "nfm", " ", " ", "") + line("14", "", "nfm", " ", " ", "")
+                                          << "15";
+    QTest::newRow("last frequency no number") << line("13", "151.0", "nfm", " ", " ", "")
+                                                     + line("14", "abc", "nfm", " ", " ", "") << "15";
 }
 
 void TestApfDialogs::proposesNextChannel()
@@ -298,6 +306,28 @@ void TestApfDialogs::startBoxTakesDigitsOnly()
     QTest::keyClicks(imp->Text1, "3x0");
     QCOMPARE(imp->Text1->text(), QString("30"));
     QCOMPARE(beeps.count, 4);
+}
+
+void TestApfDialogs::fifoIsRefusedAtOnce()
+{
+    // A FIFO chosen as the APF file: nothing waits on it, nothing is written into it.
+    Fifo fifo(path("pipe.apf"));
+    QVERIFY(fifo.made());
+    Form7* imp = openImport("pipe.apf");
+    QCOMPARE(messages(), QStringList{importError("Not a file")});
+    QCOMPARE(imp->List1->ListCount(), 0);
+    imp->close();
+    settle();
+
+    requests_.clear();
+    Form8* w = openExport("pipe.apf");
+    QVERIFY(w);
+    QCOMPARE(w->Text1->text(), QString("1"));   // unreadable: the proposal stays
+    w->List1->setSelected(0, true);
+    w->Command3_Click();
+    settle();
+    QCOMPARE(messages(), QStringList{"Export Error: An error occurred while exporting to this apf file: Not a file"});
+    QVERIFY(DialogHost::Find("Form8"));
 }
 
 void TestApfDialogs::exportFailureIsSaid()
@@ -439,7 +469,7 @@ void TestApfDialogs::hugeFileRefusedQuickly()
     QElapsedTimer t;
     t.start();
     Form7* w = openImport("huge.apf");
-    QCOMPARE(messages(), QStringList{importError("File too large")});
+    QCOMPARE(messages(), QStringList{importError(QString("The file is too large for an APF file (%1 bytes)").arg(huge.size()))});
     QCOMPARE(w->List1->ListCount(), 0);
 
     writeFile("longline.apf", line("1", "150.0", "nfm", " ", " ", QByteArray(100000, 'x').constData()));

@@ -187,7 +187,7 @@ void TestApfFile::refusesHugeInput()
         huge += good;
     write(path, huge);
     const ApfReadResult r = ReadApfFile(path);
-    QCOMPARE(r.error, QString("File too large"));
+    QCOMPARE(r.error, QString("The file is too large for an APF file (%1 bytes)").arg(huge.size()));
     QVERIFY(r.records.isEmpty());
 
     // Just under the limit reads in full.

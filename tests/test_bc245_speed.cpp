@@ -9,6 +9,7 @@
 #include "link/module1.h"
 #include "link/settings.h"
 
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -27,6 +28,8 @@ private slots:
     void stepsGiveOneBankAtATime_data();
     void stepsGiveOneBankAtATime();
     void nothingWhileStoppedOnASignal();
+    void brokenReplyEndsTheStep_data();
+    void brokenReplyEndsTheStep();
     void positionLeftByTheOtherConsole();
 
 private:
@@ -129,6 +132,37 @@ void TestBc245Speed::stepsGiveOneBankAtATime()
         QCOMPARE(sim_->state().bc245.banks, std::string(bank));
         QCOMPARE(c_->Timer2.interval(), 2000);
     }
+}
+
+void TestBc245Speed::brokenReplyEndsTheStep_data()
+{
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("sent");
+    for (const QString& kind : breakKinds())
+        QTest::addRow("%s at the bank", qPrintable(kind)) << "SB" << kind << QStringList{"SB B"};
+    QTest::newRow("cut at the first TRNK") << "KEY13" << "cut" << QStringList{"SB B", "KEY00", "KEY13"};
+}
+
+void TestBc245Speed::brokenReplyEndsTheStep()
+{
+    // In a trunk scan: a broken reply ends the step there; the status line
+    // says where, and the next step gives the next bank as ever.
+    QFETCH(QString, broken);
+    QFETCH(QString, kind);
+    for (int k : {1, 3})
+        c_->MSBank[k]->click();
+    c_->Option5->click();
+    sim_->setMode("MD11");
+    c_->mode->setText("MD11");
+    breakReply(*sim_, broken.toStdString(), 1, kind);
+    QTEST(step(), "sent");
+    QVERIFY2(c_->statusBar()->currentMessage().contains(
+                 "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there."),
+             qPrintable(c_->statusBar()->currentMessage()));
+    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY(c_->Timer2.isActive());
+    QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
 }
 
 void TestBc245Speed::nothingWhileStoppedOnASignal()

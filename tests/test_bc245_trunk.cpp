@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStatusBar>
 
 using namespace testing;
 
@@ -71,6 +72,8 @@ private slots:
     void keyedNumberDuringTheLoop();
 
     void loopEndsOnTimeout();
+    void brokenReplyEndsTheLoop_data();
+    void brokenReplyEndsTheLoop();
     void loopEndsWhenTheConsoleCloses();
     void loopEndsWhenTheConsolesSwap();
 
@@ -344,6 +347,43 @@ void TestBc245Trunk::loopEndsOnTimeout()
     QVERIFY(!c_->MSComm1.PortOpen());
     QVERIFY(!c_->Scantimer.isActive());   // idle until the user reconnects
     QVERIFY(!c_->tickRunning());
+}
+
+void TestBc245Trunk::brokenReplyEndsTheLoop_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"cut", "runon"}) {
+        QTest::addRow("MD09, %s at the second pass's IDN", kind) << "MD09" << "IDN" << 3 << kind;
+        QTest::addRow("MD09, %s at the first pass's WI", kind) << "MD09" << "WI" << 1 << kind;
+        QTest::addRow("MD16, %s at the first pass's MD", kind) << "MD16" << "MD" << 2 << kind;
+    }
+}
+
+void TestBc245Trunk::brokenReplyEndsTheLoop()
+{
+    // A reply cut off or run on inside the talkgroup search: nothing more
+    // of the loop, then "IDF" all the same, a word on the status line, and
+    // polling on again with the port open: the console never stays dead.
+    QFETCH(QString, mode);
+    QFETCH(QString, broken);
+    QFETCH(int, nth);
+    QFETCH(QString, kind);
+    breakReply(*sim_, broken.toStdString(), nth, kind);
+    const QStringList sent = loop(qPrintable(mode), 4, {"001234"});
+    qsizetype at = -1;
+    for (int seen = 0; seen < nth;)
+        seen += sent.at(++at) == broken ? 1 : 0;
+    QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
+    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY2(c_->statusBar()->currentMessage().contains(
+                 "A reply from the scanner could not be read, so the talkgroup search stopped there."),
+             qPrintable(c_->statusBar()->currentMessage()));
+    QVERIFY(!c_->tickRunning());
+    QVERIFY(c_->MSComm1.PortOpen());
+    QVERIFY(pollsAgain(c_, *sim_));
 }
 
 void TestBc245Trunk::loopEndsWhenTheConsoleCloses()

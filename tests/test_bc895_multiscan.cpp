@@ -7,6 +7,7 @@
 
 #include "link/settings.h"
 
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -49,6 +50,8 @@ private slots:
     void untickingWhileOnStepsAtOnce();
     void untickingTheLastBoxTurnsItOff();
     void refusedTrunkedBankStops();
+    void brokenReplyEndsTheStep_data();
+    void brokenReplyEndsTheStep();
     void consoleGoesDuringTheErrorDisplay_data();
     void consoleGoesDuringTheErrorDisplay();
     void simulatedTrunkedBankSelection_data();
@@ -187,6 +190,42 @@ void TestBc895Multiscan::groupThenEachTrunkedBank()
     QCOMPARE(f_.sim->mode(), std::string("MD00"));
     QCOMPARE(f_.sim->state().bc895.banks, std::string("A"));
     QVERIFY(form_->Timer1.isActive());
+}
+
+void TestBc895Multiscan::brokenReplyEndsTheStep_data()
+{
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("place");
+    for (const QString& kind : breakKinds())
+        QTest::addRow("%s at the mode", qPrintable(kind)) << "MD" << 1 << kind << QStringList{"MD"} << "the mode";
+    QTest::newRow("cut at trunked bank B")
+        << "KEY21" << 1 << "cut" << QStringList{"MD", "MD", "KEY13", "KEY21 B"} << "trunked bank B";
+}
+
+void TestBc895Multiscan::brokenReplyEndsTheStep()
+{
+    // A broken reply ends the step there; the status line says where, and
+    // multiscan goes on with its next step.
+    QFETCH(QString, broken);
+    QFETCH(int, nth);
+    QFETCH(QString, kind);
+    QFETCH(QString, place);
+    f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
+    tick({0, 11});   // conventional A, trunked B
+    turnOn();
+    QCOMPARE(step(), (QStringList{"MD", "SB A", "KEY00"}));
+    breakReply(*f_.sim, broken.toStdString(), nth, kind);
+    QTEST(step(), "sent");
+    QVERIFY2(form_->statusBar()->currentMessage().contains("The scanner's reply for " + place
+                                                            + " could not be read, so the multiscan step stopped "
+                                                              "there. Multiscan goes on with the next step."),
+             qPrintable(form_->statusBar()->currentMessage()));
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QVERIFY(form_->Timer1.isActive());
+    QVERIFY(!step().isEmpty());
 }
 
 void TestBc895Multiscan::trunkScanLeftFirst()

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace testing;
 
@@ -59,6 +60,8 @@ private slots:
     void sendDisplay();
 
     void loopEndsOnTimeout();
+    void brokenReplyEndsTheLoop_data();
+    void brokenReplyEndsTheLoop();
     void loopEndsWhenTheConsoleCloses();
     void loopEndsWhenTheConsolesSwap();
 
@@ -321,6 +324,47 @@ void TestBc895Trunk::loopEndsOnTimeout()
     QVERIFY(!form_->MSComm1.PortOpen());
     QVERIFY(!form_->Scantimer.isActive());
     QVERIFY(!form_->tickRunning());
+}
+
+void TestBc895Trunk::brokenReplyEndsTheLoop_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("loop");     // as the status line names it
+    for (const char* kind : {"cut", "runon"}) {
+        QTest::addRow("MD07, %s at the second pass's IDN", kind)
+            << "MD07" << "IDN" << 3 << kind << "the ID report loop";
+        QTest::addRow("MD07, %s at the first pass's MD", kind) << "MD07" << "MD" << 2 << kind << "the ID report loop";
+        QTest::addRow("MD08, %s at the second pass's MD", kind)
+            << "MD08" << "MD" << 3 << kind << "the unsolicited ID report loop";
+    }
+}
+
+void TestBc895Trunk::brokenReplyEndsTheLoop()
+{
+    // A reply cut off or run on inside a loop: nothing more of the loop,
+    // then "IDF" all the same, a word on the status line, and the console
+    // polls on.
+    QFETCH(QString, mode);
+    QFETCH(QString, broken);
+    QFETCH(int, nth);
+    QFETCH(QString, kind);
+    QFETCH(QString, loop);
+    form_->Scantimer.start();
+    breakReply(*f_.sim, broken.toStdString(), nth, kind);
+    const QStringList sent = this->loop(qPrintable(mode), 4, {"001234"});
+    qsizetype at = -1;
+    for (int seen = 0; seen < nth;)
+        seen += sent.at(++at) == broken ? 1 : 0;
+    QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QVERIFY2(form_->statusBar()->currentMessage().contains(
+                 "A reply from the scanner could not be read, so " + loop + " stopped there."),
+             qPrintable(form_->statusBar()->currentMessage()));
+    QVERIFY(!form_->tickRunning());
+    QVERIFY(pollsAgain(form_, *f_.sim));
 }
 
 void TestBc895Trunk::loopEndsWhenTheConsoleCloses()

@@ -49,6 +49,9 @@ private slots:
     void downloadStopsAtABadReply_data();
     void downloadStopsAtABadReply();
     void downloadStopsAtATimeout();
+    void downloadTakesNgForAnEmptySlot();
+    void brokenReplyStopsTheTransfer_data();
+    void brokenReplyStopsTheTransfer();
     void uploadKeysEachId_data();
     void uploadKeysEachId();
     void uploadThenDownloadGivesTheSameIds();
@@ -206,7 +209,6 @@ void TestBc895TrunkTransfer::downloadFillsListsAToE()
 void TestBc895TrunkTransfer::downloadStopsAtABadReply_data()
 {
     QTest::addColumn<QString>("reply");
-    QTest::newRow("nothing to show") << "NG";
     QTest::newRow("error") << "ERR";
     QTest::newRow("another slot") << "IC B4 001234";
     QTest::newRow("no ID") << "IC B3";
@@ -235,9 +237,86 @@ void TestBc895TrunkTransfer::downloadStopsAtABadReply()
     QCOMPARE(toQt(f_.sim->commands()), QStringList{"SG"} + slotCommands().mid(0, 13));
     QCOMPARE(f_.prompts->requests.size(), 1);
     QCOMPARE(f_.prompts->requests[0].title, QString("Download Stopped"));
-    QVERIFY(f_.prompts->requests[0].text.contains("B3"));
+    QCOMPARE(f_.prompts->requests[0].text, QString("The scanner's reply for ID B3 could not be read, so the download "
+                                                   "stopped there. The IDs not read were left as they were."));
     QVERIFY(form_->Scantimer.isActive());
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestBc895TrunkTransfer::downloadTakesNgForAnEmptySlot()
+{
+    // "NG", the scanner has nothing to show for the slot: its ID becomes
+    // empty and the download goes on.
+    f_.sim->update([](sim::ScannerState& s) {
+        for (int list = 0; list < 5; ++list)
+            for (int n = 1; n <= 10; ++n)
+                simSlot(s, 2, list, n) = "001111";
+    });
+    f_.sim->setReply("IC B3", "NG");
+    for (int r = 201; r <= 250; ++r)
+        form_->MSFlexGrid2->setTextMatrix(r, TgCol_Id, "keep");
+    f_.sim->clearCommands();
+    form_->mnuOwnloadTrunk_Click();
+
+    for (int r = 201; r <= 250; ++r)
+        QCOMPARE(form_->MSFlexGrid2->TextMatrix(r, TgCol_Id), r == 213 ? QString() : QString("001111"));
+    QCOMPARE(toQt(f_.sim->commands()), QStringList{"SG"} + slotCommands());
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QVERIFY(form_->Scantimer.isActive());
+}
+
+void TestBc895TrunkTransfer::brokenReplyStopsTheTransfer_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : breakKinds()) {
+        QTest::addRow("download, %s", qPrintable(kind)) << false << kind;
+        QTest::addRow("upload, %s", qPrintable(kind)) << true << kind;
+    }
+}
+
+void TestBc895TrunkTransfer::brokenReplyStopsTheTransfer()
+{
+    // The reply to "IC B3" breaks: that exchange is the last of the
+    // transfer's work; the upload still ends with SCAN; the slots not moved
+    // stay as they were; the user is told where; the console polls again.
+    QFETCH(bool, upload);
+    QFETCH(QString, kind);
+    f_.sim->update([](sim::ScannerState& s) {
+        for (int list = 0; list < 5; ++list)
+            for (int n = 1; n <= 10; ++n)
+                simSlot(s, 2, list, n) = "001111";
+    });
+    for (int r = 201; r <= 250; ++r)
+        form_->MSFlexGrid2->setTextMatrix(r, TgCol_Id, "000222");
+    f_.sim->clearCommands();
+    breakReply(*f_.sim, "IC", 13, kind);
+    if (upload)
+        form_->mnuUploadTrunk_Click();
+    else
+        form_->mnuOwnloadTrunk_Click();
+
+    const QStringList sent = toQt(f_.sim->commands());
+    const int at = int(sent.indexOf("IC B3"));
+    QVERIFY(at > 0);
+    QCOMPARE(sent.mid(at + 1), upload ? QStringList{"KEY00"} : QStringList());
+    sim::ScannerState s = f_.sim->state();
+    for (int r = 201; r <= 250; ++r) {
+        const int list = (r - 201) / 10;
+        const int n = (r - 201) % 10 + 1;
+        if (upload)
+            QCOMPARE(simSlot(s, 2, list, n), std::string(r < 213 ? "000222" : "001111"));
+        else
+            QCOMPARE(form_->MSFlexGrid2->TextMatrix(r, TgCol_Id), QString(r < 213 ? "001111" : "000222"));
+    }
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    QCOMPARE(f_.prompts->requests[0].title, QString(upload ? "Upload Stopped" : "Download Stopped"));
+    QVERIFY2(f_.prompts->requests[0].text.startsWith(QString("The scanner's reply for ID B3 could not be read, so the ")
+                                                     + (upload ? "upload" : "download") + " stopped there."),
+             qPrintable(f_.prompts->requests[0].text));
+    QVERIFY(form_->MSComm1.PortOpen());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(pollsAgain(form_, *f_.sim));
 }
 
 void TestBc895TrunkTransfer::downloadStopsAtATimeout()

@@ -59,7 +59,8 @@ private slots:
     void roundTrip();
     void stopsAtTimeout_data();
     void stopsAtTimeout();
-    void downloadStopsAtACutReply();
+    void brokenReplyStopsTheRun_data();
+    void brokenReplyStopsTheRun();
     void closedDuringRun_data();
     void closedDuringRun();
     void oneTransferAtATime();
@@ -81,11 +82,14 @@ void TestConventionalTransfer::init()
 {
     form3Shown_.clear();
     form3Answer_ = QStringLiteral("continue");
-    Form3::ShownHook = [this](Form3* f) {
+    Form3::ShownHook = [this](Form3* shown) {
+        QPointer<Form3> f = shown;
         form3Shown_ << f->Label2->text();
         if (form3Answer_ == QLatin1String("continue"))
             f->Command1->click();
-        else
+        // A window still open after Continue (no bank to program) is closed
+        // as a user would.
+        if (f && f->isVisible())
             f->close();
     };
 }
@@ -215,14 +219,13 @@ void TestConventionalTransfer::downloadManualKey()
 void TestConventionalTransfer::downloadRefusesReplies_data()
 {
     QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("row");
-    const QString before = QStringLiteral("1.0000|X|X|X|X|67.0");
-    QTest::newRow("empty") << "" << before;
-    QTest::newRow("ERR") << "ERR" << before;
-    QTest::newRow("NG") << "NG" << before;
-    QTest::newRow("short") << "C001 F01465200 TN DN LN AF RN N0" << before;
-    QTest::newRow("other channel") << "C002 F01465200 TF DF LF AF RF N00" << before;
-    QTest::newRow("letter in frequency") << "C001 F014652O0 TF DF LF AF RF N00" << before;
+    QTest::addColumn<QString>("row");   // "" : the reply is no record, and the run stops there
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ERR") << "ERR" << "";
+    QTest::newRow("NG") << "NG" << "";
+    QTest::newRow("short") << "C001 F01465200 TN DN LN AF RN N0" << "";
+    QTest::newRow("other channel") << "C002 F01465200 TF DF LF AF RF N00" << "";
+    QTest::newRow("letter in frequency") << "C001 F014652O0 TF DF LF AF RF N00" << "";
     QTest::newRow("all on") << "C001 F00295000 TN DN LN AF RN N38" << "29.5000|X|X|X|X|250.3";
     QTest::newRow("empty channel") << "C001 F00000000 TF DF LF AF RF N00" << "0.0000| | | | |";
     QTest::newRow("tone 01") << "C001 F01465200 TF DF LF AF RF N01" << "146.5200| | | | |67.0";
@@ -236,15 +239,24 @@ void TestConventionalTransfer::downloadRefusesReplies()
 {
     open(sim::Model::BC245);
     QFETCH(QString, reply);
+    QFETCH(QString, row);
     f_.sim->setReply("PM001", reply.toStdString());
-    setGridRow(*f_.console->MSFlexGrid1, 1, QStringLiteral("1.0000|X|X|X|X|67.0"));
+    const QString before = QStringLiteral("1.0000|X|X|X|X|67.0");
+    setGridRow(*f_.console->MSFlexGrid1, 1, before);
     QPointer<TransferFrame> d = download();
     run(d, {0});
-    QCOMPARE(sent(), readCommands(1, 30));
-    QFETCH(QString, row);
-    QCOMPARE(gridRow(*f_.console->MSFlexGrid1, 1), row);
-    QCOMPARE(f_.prompts->texts(), QStringList());
-    checkEnded(d);
+    QCOMPARE(gridRow(*f_.console->MSFlexGrid1, 1), row.isEmpty() ? before : row);
+    if (!row.isEmpty()) {
+        QCOMPARE(sent(), readCommands(1, 30));
+        QCOMPARE(f_.prompts->texts(), QStringList());
+        checkEnded(d);
+        return;
+    }
+    QCOMPARE(sent(), QStringList{"PM001"});
+    QCOMPARE(f_.prompts->texts(),
+             QStringList{"The scanner's reply for channel 1 could not be read, so the download stopped there. 0 of "
+                         "30 channels were read; the channels not read were left as they were."});
+    QVERIFY(d && d->isVisible());
 }
 
 void TestConventionalTransfer::uploadSequence_data()
@@ -403,24 +415,81 @@ void TestConventionalTransfer::stopsAtTimeout()
     checkEnded(d);
 }
 
-void TestConventionalTransfer::downloadStopsAtACutReply()
+void TestConventionalTransfer::brokenReplyStopsTheRun_data()
 {
-    // A reply that runs on past any line the scanner sends is trouble on the
-    // line, as a timeout is: the run stops there, the port stays open, and
-    // the rest of the grid stays as it was.
-    open(sim::Model::BC245, QStringLiteral("memory_mixed.txt"));
+    QTest::addColumn<sim::Model>("model");
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<int>("channel");      // the channel under way then
+    QTest::addColumn<QString>("place");    // as the message names it
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : breakKinds()) {
+        QTest::addRow("download, %s at channel 150", qPrintable(kind))
+            << sim::Model::BC245 << false << "PM150" << 150 << "channel 150" << kind;
+        QTest::addRow("upload, %s at channel 40", qPrintable(kind))
+            << sim::Model::BC895 << true << "MA040" << 40 << "channel 40" << kind;
+    }
+    QTest::newRow("BC895XLT download, garbage at channel 31")
+        << sim::Model::BC895 << false << "PM031" << 31 << "channel 31" << "garbage";
+    QTest::newRow("BC245XLT upload, cut in the system type window")
+        << sim::Model::BC245 << true << "TB" << 3 << "the trunking system type of bank 1 (channel 3)" << "cut";
+}
+
+void TestConventionalTransfer::brokenReplyStopsTheRun()
+{
+    // A broken reply in the middle of a run: the exchange under way is the
+    // last of the run's work, the closing (the upload's return to channel 1)
+    // still goes out, the rows or channels not moved stay as they were, the
+    // dialog says where it stopped and stays open to run again, and the
+    // console polls again.
+    QFETCH(sim::Model, model);
+    QFETCH(bool, upload);
+    QFETCH(QString, broken);
+    QFETCH(int, channel);
+    QFETCH(QString, place);
+    QFETCH(QString, kind);
+    open(model, QStringLiteral("memory_mixed.txt"));
     MSFlexGrid& grid = *f_.console->MSFlexGrid1;
-    for (int r = 1; r <= 60; ++r)
-        setGridRow(grid, r, kMarker);
-    f_.sim->setReply("PM005", std::string(300, 'x'));
-    QPointer<TransferFrame> d = download();
-    run(d, {0, 1});
-    QCOMPARE(sent().last(), QStringLiteral("PM005"));
-    QCOMPARE(int(f_.sim->commands().size()), 5);
+    for (int r = 1; r <= 300; ++r)
+        setGridRow(grid, r, upload ? QStringLiteral("146.5200| | | | |") : kMarker);
+    if (broken == QLatin1String("TB"))
+        setGridRow(grid, 3, QStringLiteral("460.1250|X| | | |"));
+    const sim::ScannerState before = f_.sim->state();
+    const int nth = broken.size() > 2 ? broken.mid(2).toInt() : 1;
+    breakReply(*f_.sim, broken.left(2).toStdString(), nth, kind);
+
+    QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
+    run(d, upload ? QList<int>{0, 1} : QList<int>{10});
+    const QStringList all = sent();
+    const int at = int(all.indexOf(broken));
+    QVERIFY2(at >= 0, qPrintable(all.join(',')));
+    QCOMPARE(all.mid(at + 1), upload ? QStringList{"MA001"} : QStringList());
+    if (upload) {
+        const sim::ScannerState after = f_.sim->state();
+        for (int ch = channel + 1; ch <= 60; ++ch)
+            QCOMPARE(memoryRow(after, ch), memoryRow(before, ch));
+    } else {
+        for (int r = 1; r < channel; ++r)
+            QCOMPARE(gridRow(grid, r), memoryRow(before, r));
+        for (int r = channel; r <= 300; ++r)
+            QCOMPARE(gridRow(grid, r), kMarker);
+    }
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    const Prompt::Request& said = f_.prompts->requests[0];
+    QCOMPARE(said.title, upload ? QStringLiteral("Upload Stopped") : QStringLiteral("Download Stopped"));
+    const int total = upload ? 60 : 300;
+    QVERIFY2(said.text.startsWith("The scanner's reply for " + place + " could not be read, so the "
+                                  + (upload ? "upload" : "download") + " stopped there. "
+                                  + QString::number(channel - 1) + " of " + QString::number(total) + " channels were "),
+             qPrintable(said.text));
+    QVERIFY(said.text.contains("were left as they were"));
+    // Not closed as after a whole run; ready to run again.
+    QVERIFY(d && d->isVisible());
+    QVERIFY(d->Command1->isEnabled());
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
     QVERIFY(f_.console->MSComm1.PortOpen());
-    for (int r = 5; r <= 60; ++r)
-        QCOMPARE(gridRow(grid, r), kMarker);
-    checkEnded(d);
+    QVERIFY(pollsAgain(f_.console, *f_.sim));
 }
 
 void TestConventionalTransfer::closedDuringRun_data()
@@ -436,8 +505,8 @@ void TestConventionalTransfer::closedDuringRun_data()
 
 void TestConventionalTransfer::closedDuringRun()
 {
-    // Whatever closes at a yield, the run ends there: no further command,
-    // nothing used after it was destroyed (the sanitizers watch), the
+    // Whatever closes at a yield, the run ends there: no further command of
+    // its work, nothing used after it was destroyed (the sanitizers watch), the
     // pointer and the claim given back.
     QFETCH(bool, upload);
     QFETCH(QString, how);
@@ -452,7 +521,9 @@ void TestConventionalTransfer::closedDuringRun()
     run(d, {10});
     QVERIFY(closer.fired());
     QVERIFY(sentAtClose > 0);
-    QCOMPARE(int(f_.sim->commands().size()), sentAtClose);
+    // Closing only the dialog still puts the scanner back on channel 1 after an upload.
+    const bool closing = upload && !how.startsWith(QLatin1String("console"));
+    QCOMPARE(sent().mid(sentAtClose), closing ? QStringList{"MA001"} : QStringList());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
     settle();

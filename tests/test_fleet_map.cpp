@@ -50,6 +50,8 @@ private slots:
     void blockRules_data();
     void blockRules();
     void silentScanner();
+    void brokenReplyStopsTheSave_data();
+    void brokenReplyStopsTheSave();
 
 private:
     Form5* open();
@@ -246,6 +248,43 @@ void TestFleetMap::silentScanner()
     QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
     QVERIFY(!f_.console->Scantimer.isActive());
     QVERIFY(f->isVisible());
+}
+
+void TestFleetMap::brokenReplyStopsTheSave_data()
+{
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("place");
+    for (const QString& kind : breakKinds())
+        QTest::addRow("%s at block 3", qPrintable(kind)) << "FB A 3 11" << kind << "block 3";
+    QTest::newRow("cut at the system type") << "TR A 1" << "cut" << "the system type of bank 1";
+}
+
+void TestFleetMap::brokenReplyStopsTheSave()
+{
+    // A broken reply while the map is saved: no block after it, TRUNK all
+    // the same, one message naming the place; the window stays and the
+    // console polls on.
+    QFETCH(QString, broken);
+    QFETCH(QString, kind);
+    QFETCH(QString, place);
+    QPointer<Form5> f = open();
+    QVERIFY(f);
+    f_.console->Scantimer.start();
+    breakReply(*f_.sim, broken.left(2).toStdString(), broken.startsWith("FB") ? 4 : 1, kind);
+    f->Command2->click();
+    const QStringList all = sent();
+    const qsizetype at = all.indexOf(broken);
+    QVERIFY2(at >= 0, qPrintable(all.join(',')));
+    QCOMPARE(all.mid(at + 1), QStringList{"KEY13"});
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    QCOMPARE(f_.prompts->requests[0].title, QStringLiteral("Save Stopped"));
+    QCOMPARE(f_.prompts->requests[0].text,
+             "The scanner's reply for " + place
+                 + " could not be read, so saving the fleet map stopped there. The blocks not sent were left as they "
+                   "were in the scanner.");
+    QVERIFY(f->isVisible());
+    QVERIFY(pollsAgain(f_.console, *f_.sim));
 }
 
 KELMORA_TEST_MAIN(TestFleetMap)

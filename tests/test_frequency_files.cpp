@@ -1,6 +1,7 @@
 // The File menu of both consoles: New, Open and Save of frequency files, the
 // save question before each, and the last file loaded when a console opens.
 #include "support/consolefixture.h"
+#include "support/fullfilesystem.h"
 #include "support/testmain.h"
 
 #include "console/frequencyfiles.h"
@@ -9,10 +10,15 @@
 #include "widgets/flexgrid.h"
 
 #include <QAction>
+#include <QStatusBar>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace testing;
 using FrequencyFile::Image;
@@ -60,10 +66,13 @@ private slots:
     void saveQuestionBeforeNewAndOpen();
     void failedSaveKeepsTheChanges_data() { models(); }
     void failedSaveKeepsTheChanges();
+    void refusedSaveSaysWhy();
     void savingOverAnotherFile_data();
     void savingOverAnotherFile();
     void lastFileAtStartUp_data();
     void lastFileAtStartUp();
+    void savingOverAPartlyReadFileAsks_data() { models(); }
+    void savingOverAPartlyReadFileAsks();
     void typedChannelSurvivesARestart_data() { models(); }
     void typedChannelSurvivesARestart();
     void hiddenColumnsTravelBetweenConsoles();
@@ -329,6 +338,26 @@ void TestFrequencyFiles::failedSaveKeepsTheChanges()
     QCOMPARE(GetSetting(section(), "LastFreqFile", "unset"), path);
 }
 
+void TestFrequencyFiles::refusedSaveSaysWhy()
+{
+    // The file system takes only part of the file (here a file size limit:
+    // "File too large"; a full disk says "No space left on device" alike).
+    const QString path = dir_->filePath("club.kff");
+    QVERIFY(FrequencyFile::Write(path, markedImage("old")));
+    open("BC895");
+    f_.console->MSFlexGrid1->setTextMatrix(4, 7, "EDITED");
+    Module1::ScanlistDirty = true;
+    f_.prompts->chooseFileNext(path);
+    {
+        FileSizeLimit limit(1000);
+        QVERIFY(limit.set());
+        QVERIFY(!f_.console->mnuSaveConv_Click());
+    }
+    QCOMPARE(messages().last(), "An error occurred while saving the file: " + QString::fromLocal8Bit(strerror(EFBIG)));
+    QCOMPARE(contents(path), FrequencyFile::Serialize(markedImage("old")));
+    QVERIFY(Module1::ScanlistDirty);
+}
+
 void TestFrequencyFiles::savingOverAnotherFile_data()
 {
     QTest::addColumn<QString>("model");
@@ -395,26 +424,45 @@ void TestFrequencyFiles::savingOverAnotherFile()
 void TestFrequencyFiles::lastFileAtStartUp_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::addColumn<bool>("whole");
-    QTest::newRow("BC895XLT, whole file") << "BC895" << true;
-    QTest::newRow("BC895XLT, short file") << "BC895" << false;
-    QTest::newRow("BC245XLT, whole file") << "BC245" << true;
-    QTest::newRow("BC245XLT, short file") << "BC245" << false;
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("records");    // records loaded: 1300 whole, 0 nothing
+    QTest::addColumn<QString>("why");    // the status line's reason; "" none
+    for (const QString& model : {QStringLiteral("BC895"), QStringLiteral("BC245")}) {
+        const QByteArray m = model.toLatin1();
+        QTest::newRow(m + ", whole file") << model << "" << 1300 << "";
+        QTest::newRow(m + ", no such file") << model << "missing" << 0 << "";
+        QTest::newRow(m + ", one line short") << model << "short" << 1299 << "line 1300 is missing";
+        QTest::newRow(m + ", a field cut on line 12") << model << "cut" << 11 << "line 12 has 7 of its 8 fields";
+        QTest::newRow(m + ", text after a quote on line 450") << model << "text" << 449
+                                                              << "unexpected text after a field on line 450";
+        QTest::newRow(m + ", a FIFO") << model << "fifo" << 0 << "Not a file";
+    }
 }
 
 void TestFrequencyFiles::lastFileAtStartUp()
 {
     QFETCH(QString, model);
-    QFETCH(bool, whole);
+    QFETCH(QString, damage);
+    QFETCH(int, records);
+    QFETCH(QString, why);
     Image image = markedImage("x");
-    image.channel(12, 1) = "162.55";
-    image.channel(12, 7) = "WEATHER";
-    image.talkgroup(7, 1) = "1234";
+    for (int r = 1; r <= 300; ++r)
+        image.channel(r, 1) = QString::number(100 + r) + ".5";
+    for (int r = 1; r <= 1000; ++r)
+        image.talkgroup(r, 1) = QString::number(r);
     const QString path = dir_->filePath("last.kff");
     QByteArray bytes = FrequencyFile::Serialize(image);
-    if (!whole)
-        bytes.truncate(bytes.size() - 100);
-    {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (damage == "short")
+        lines.removeAt(1299);
+    if (damage == "cut")
+        lines[11] = lines[11].left(lines[11].lastIndexOf(',')) + "\r";
+    if (damage == "text")
+        lines[449] = "\"Bank A: A1\"x,\"1\",\"\",\"\"\r";
+    bytes = lines.join('\n');
+    if (damage == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (damage != "fifo" && damage != "missing") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -427,23 +475,69 @@ void TestFrequencyFiles::lastFileAtStartUp()
     QCOMPARE(f_.console->windowTitle(), "Kelmora - " + path);
     MSFlexGrid& ch = *f_.console->MSFlexGrid1;
     MSFlexGrid& tg = *f_.console->MSFlexGrid2;
-    // The labels are the standard ones whatever the file held, and every
-    // frequency and ID is normalised.
+    // The labels are the standard ones whatever the file held; every record
+    // up to the first bad one is loaded, the rest is empty (no last record
+    // repeated), and every frequency and ID is normalised.
     QCOMPARE(ch.TextMatrix(12, 0), QString("12"));
     QCOMPARE(tg.TextMatrix(7, 0), QString("Bank A: A7"));
-    if (whole) {
-        QCOMPARE(ch.TextMatrix(12, 1), QString("162.5500"));
-        QCOMPARE(ch.TextMatrix(12, 7), QString("WEATHER"));
-        QCOMPARE(tg.TextMatrix(7, 1), QString("001234"));
-        QCOMPARE(ch.TextMatrix(13, 1), QString("x c13.1"));   // no number: left as it is
-    } else {
-        // Nothing of a file that cannot be read whole; no last record repeated.
-        for (int r = 1; r <= 300; ++r)
-            QCOMPARE(ch.TextMatrix(r, 1), QString("0.0000"));
-        for (int r = 1; r <= 1000; ++r)
-            QCOMPARE(tg.TextMatrix(r, 1), QString("-----"));
-        QCOMPARE(ch.TextMatrix(12, 7), QString());
+    for (int r = 1; r <= 300; ++r) {
+        QCOMPARE(ch.TextMatrix(r, 1), r <= records ? QString::number(100 + r) + ".5000" : QString("0.0000"));
+        QCOMPARE(ch.TextMatrix(r, 7), r <= records ? QString("x c%1.7").arg(r) : QString());
     }
+    for (int r = 1; r <= 1000; ++r)
+        QCOMPARE(tg.TextMatrix(r, 1), 300 + r <= records ? QString("%1").arg(r, 6, 10, QChar('0')) : QString("-----"));
+    const QString notice = f_.console->statusBar()->currentMessage();
+    QCOMPARE(notice, why.isEmpty() ? QString()
+                                   : QString("%1 was read only in part (%2); the rest of the memory is left empty.").arg(path, why));
+}
+
+void TestFrequencyFiles::savingOverAPartlyReadFileAsks()
+{
+    QFETCH(QString, model);
+    Image image = markedImage("x");
+    const QString path = dir_->filePath("last.kff");
+    QByteArray damaged = FrequencyFile::Serialize(image);
+    damaged.chop(damaged.size() - damaged.lastIndexOf('\n', damaged.size() - 2) - 1);   // one line short
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    SaveSetting(model, "LastFreqFile", path);
+    open(model);
+    Module1::ScanlistDirty = true;
+    const QString question = path + " was read only in part. Overwrite it?";
+
+    // No: the dialog again; cancelled there, the file keeps all it held.
+    f_.prompts->chooseFileNext(path);
+    f_.prompts->answerNext(Prompt::No);
+    f_.prompts->chooseFileNext(QString());
+    QVERIFY(!f_.console->mnuSaveConv_Click());
+    QCOMPARE(messages(), (QStringList{"[Save Frequency File dialog]", question, "[Save Frequency File dialog]"}));
+    QCOMPARE(f_.prompts->requests[1].title, QString("Confirm Overwrite"));
+    QCOMPARE(f_.prompts->requests[1].icon, Prompt::Question);
+    QCOMPARE(f_.prompts->requests[1].buttons, Prompt::YesNo);
+    QCOMPARE(contents(path), damaged);
+    QVERIFY(Module1::ScanlistDirty);
+
+    // Another file is saved without the question; the damaged one is still asked about.
+    const QString other = dir_->filePath("other.kff");
+    f_.prompts->clear();
+    f_.prompts->chooseFileNext(other);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    f_.prompts->chooseFileNext(path);
+    f_.prompts->answerNext(Prompt::Yes);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    // The one question, also where the BC245XLT would ask about another existing file.
+    QCOMPARE(messages(), (QStringList{"[Save Frequency File dialog]", "[Save Frequency File dialog]", question}));
+    QCOMPARE(contents(path), FrequencyFile::Serialize(grids()));
+    QCOMPARE(f_.console->statusBar()->currentMessage(), QString());
+
+    // Once written over, it is a file like any other.
+    f_.prompts->clear();
+    f_.prompts->chooseFileNext(path);
+    QVERIFY(f_.console->mnuSaveConv_Click());
+    QCOMPARE(messages(), QStringList{"[Save Frequency File dialog]"});
 }
 
 void TestFrequencyFiles::typedChannelSurvivesARestart()

@@ -56,6 +56,8 @@ private slots:
     void roundTrip();
     void reading_data();
     void reading();
+    void salvaging_data();
+    void salvaging();
     void hugeOrOddFilesAreRefusedQuickly();
     void writeIsWholeOrNothing();
 };
@@ -135,6 +137,53 @@ void TestFrequencyFile::reading()
         QCOMPARE(image->talkgroup(1000, 1), QString("001234"));
         QCOMPARE(image->talkgroup(1000, 3), QString("X"));
     }
+}
+
+void TestFrequencyFile::salvaging_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray good = wellFormed();
+    QList<QByteArray> lines = good.split('\n');
+    auto with = [&](int line, const QByteArray& text) {
+        QList<QByteArray> l = lines;
+        l[line - 1] = text;
+        return l.join('\n');
+    };
+    QTest::newRow("whole") << good << 1300 << "";
+    QTest::newRow("whole, CR only") << wellFormed("\r") << 1300 << "";
+    QTest::newRow("empty") << QByteArray() << 0 << "line 1 is missing";
+    QTest::newRow("one line short") << good.left(good.lastIndexOf('\n', good.size() - 2) + 1) << 1299
+                                    << "line 1300 is missing";
+    QTest::newRow("last line cut") << good.left(good.lastIndexOf(',')) << 1299 << "line 1300 has 3 of its 4 fields";
+    QTest::newRow("a field short on line 300") << with(300, "\"1\",\"146.5200\",\"X\",\"\",\" \",\"\",\"TAG\"\r") << 299
+                                               << "line 300 has 7 of its 8 fields";
+    QTest::newRow("a field more on line 301") << with(301, "\"Bank A: A1\",\"1\",\"P\",\"X\",\"\"\r") << 300
+                                              << "line 301 has more than 4 fields";
+    QTest::newRow("quote never closed") << good.left(good.lastIndexOf('"')) << 1299
+                                        << "a field on line 1300 has no closing quote";
+    QTest::newRow("text after a quote on line 5") << with(5, "\"1\",\"146.5200\"?,\"X\",\"\",\" \",\"\",\"100.0\",\"TAG\"\r")
+                                                  << 4 << "unexpected text after a field on line 5";
+}
+
+void TestFrequencyFile::salvaging()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, records);
+    QFETCH(QString, reason);
+    const FrequencyFile::Partial partial = FrequencyFile::Salvage(bytes);
+    QCOMPARE(partial.reason, reason);
+    QCOMPARE(partial.records, records);
+    QCOMPARE(partial.badLine, records == 1300 ? 0 : records + 1);
+    // Every record before the bad one as the file holds it, every one from it on empty.
+    for (int r = 1; r <= 300; ++r) {
+        QCOMPARE(partial.image.channel(r, 1), r <= records ? QString("146.5200") : QString());
+        QCOMPARE(partial.image.channel(r, 7), r <= records ? QString("TAG") : QString());
+    }
+    for (int r = 1; r <= 1000; ++r)
+        QCOMPARE(partial.image.talkgroup(r, 3), 300 + r <= records ? QString("X") : QString());
 }
 
 void TestFrequencyFile::hugeOrOddFilesAreRefusedQuickly()

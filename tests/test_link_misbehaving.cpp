@@ -153,6 +153,15 @@ void TestLinkMisbehaving::standaloneHangupAndReconnect()
     QVERIFY(c->MSComm1.setPortOpen(true));   // reconnect by the same name
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
 
+    // A control line breaks the second "MD" reply from now; the fixed reply
+    // set after it tells when both lines have been taken.
+    simulator.write("break MD 2 garbage\nreply XX ready\n");
+    QVERIFY(simulator.waitForBytesWritten(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(Module1::SendCommand("XX"), QString("ready"), 5000);
+    QCOMPARE(Module1::SendCommand("MD"), QString("MD00"));
+    QCOMPARE(Module1::SendCommand("MD"), QString::fromLatin1("\x13\xff#\x9c~\x01\x80", 7));
+    QCOMPARE(Module1::SendCommand("MD"), QString("MD00"));
+
     c->MSComm1.setPortOpen(false);
     simulator.write("quit\n");
     simulator.closeWriteChannel();

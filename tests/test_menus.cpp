@@ -1,6 +1,7 @@
 // The menu bars of both consoles: their trees, Exit, Reset, the help file and
 // the caption timer of a minimized console.
 #include "support/consolefixture.h"
+#include "support/fifo.h"
 #include "support/testmain.h"
 
 #include "console/consolemenus.h"
@@ -10,6 +11,7 @@
 #include "widgets/flexgrid.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -32,12 +34,15 @@ private slots:
     void help_data();
     void help();
     void helpFileHasItsIndex();
+    void helpThatIsNoFileIsSaid_data();
+    void helpThatIsNoFileIsSaid();
     void captionOfAMinimizedConsole_data();
     void captionOfAMinimizedConsole();
 
 private:
     void models() { ConsoleFixture::modelRows(); }
     void open(const QString& model);
+    bool placeHelpFile();
     QAction* action(const QString& name) const { return f_.console->findChild<QAction*>(name); }
     // Runs the console's caption timer procedure once.
     void captionTick();
@@ -60,6 +65,14 @@ void TestMenus::cleanup()
 {
     ConsoleMenus::SetHelpOpener(nullptr);
     f_.tearDown();
+}
+
+bool TestMenus::placeHelpFile()
+{
+    // The help file beside the program, as an installation puts it.
+    const QString path = QCoreApplication::applicationDirPath() + "/Kelmora.html";
+    QFile::remove(path);
+    return QFile::copy(QStringLiteral(KELMORA_HELP_FILE), path);
 }
 
 void TestMenus::open(const QString& model)
@@ -175,6 +188,7 @@ void TestMenus::help()
     QFETCH(QString, model);
     QFETCH(QString, item);
     QFETCH(QString, fragment);
+    QVERIFY(placeHelpFile());
     open(model);
     if (item == "F1") {
         f_.console->activateWindow();
@@ -190,10 +204,18 @@ void TestMenus::help()
     QCOMPARE(url.fragment(), fragment);
     QVERIFY(f_.prompts->requests.isEmpty());
 
-    // A desktop without a viewer: nothing happens, nothing is asked.
+    // A desktop without a viewer: the message names the file to open by hand.
     ConsoleMenus::SetHelpOpener([](const QUrl&) { return false; });
-    action(item == "F1" ? "mnuContents" : item)->trigger();
-    QVERIFY(f_.prompts->requests.isEmpty());
+    if (item == "F1")
+        QTest::keyClick(f_.console, Qt::Key_F1);
+    else
+        action(item)->trigger();
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    const Prompt::Request& q = f_.prompts->requests.first();
+    QCOMPARE(q.text, "No program on this computer could show the help. You can open the help file yourself: "
+                         + QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/Kelmora.html"));
+    QCOMPARE(q.title, QString("Help Not Available"));
+    QCOMPARE(q.buttons, Prompt::OKOnly);
     QVERIFY(f_.console->isVisible());
 }
 
@@ -204,6 +226,29 @@ void TestMenus::helpFileHasItsIndex()
     const QByteArray html = f.readAll();
     QVERIFY(html.contains("id=\"contents\""));
     QVERIFY(html.contains("id=\"keywords\""));
+}
+
+void TestMenus::helpThatIsNoFileIsSaid_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("a FIFO") << "fifo";
+}
+
+void TestMenus::helpThatIsNoFileIsSaid()
+{
+    QFETCH(QString, what);
+    const QString path = QCoreApplication::applicationDirPath() + "/Kelmora.html";
+    QFile::remove(path);
+    std::unique_ptr<Fifo> fifo;
+    if (what == "fifo")
+        fifo = std::make_unique<Fifo>(path);
+    open("BC895");
+    action("mnuContents")->trigger();
+    QVERIFY(opened_.isEmpty());
+    QCOMPARE(f_.prompts->texts(), QStringList{QString("The help file %1 cannot be opened: %2.")
+                                                  .arg(path, what == "fifo" ? "Not a file" : "File not found")});
+    QCOMPARE(f_.prompts->requests.first().title, QString("Help"));
 }
 
 void TestMenus::captionOfAMinimizedConsole_data()

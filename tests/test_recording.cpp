@@ -76,7 +76,10 @@ private slots:
     void fileNames_data();
     void fileNames();
     void nameNeverLeavesTheFolder();
+    void nameTakenGetsANumber_data();
     void nameTakenGetsANumber();
+    void takenLongNameIsRecorded();
+    void unwritableNameKeepsTheRecording();
 
     void decisions_data();
     void decisions();
@@ -265,7 +268,8 @@ void TestRecording::nameNeverLeavesTheFolder()
         QVERIFY2(!name.contains('/') && !name.contains('\\'), qPrintable(name));
         QVERIFY(name.toUtf8().size() <= 255);
         QVERIFY(name.endsWith("-" + stamp(when) + ".wav"));
-        const QString path = AudioRecording::PathIn(dir.path(), name);
+        const QString path = AudioRecording::PathIn(dir.path(), tag, when);
+        QCOMPARE(QFileInfo(path).fileName(), name);
         QCOMPARE(QFileInfo(path).absoluteDir(), QDir(dir.path()));
         QFile f(path);
         QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(path));   // a name the file system takes
@@ -274,17 +278,86 @@ void TestRecording::nameNeverLeavesTheFolder()
     }
 }
 
+void TestRecording::nameTakenGetsANumber_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("short tag") << "Fire";
+    // A name that fills the file system's 255 bytes: the number still fits.
+    QTest::newRow("tag of 255 bytes") << QString(255, 'a');
+    QTest::newRow("tag of two-byte characters") << QString(200, QChar(0x00E9));
+    QTest::newRow("tag of four-byte characters") << QString::fromUtf8("\U0001F600").repeated(70);
+}
+
 void TestRecording::nameTakenGetsANumber()
 {
+    QFETCH(QString, tag);
     QTemporaryDir dir;
-    const QString first = AudioRecording::PathIn(dir.path(), "Fire-1.1.2025 1.02.03.wav");
-    QCOMPARE(QFileInfo(first).fileName(), QString("Fire-1.1.2025 1.02.03.wav"));
-    QFile(first).open(QIODevice::WriteOnly);
-    const QString second = AudioRecording::PathIn(dir.path(), "Fire-1.1.2025 1.02.03.wav");
-    QCOMPARE(QFileInfo(second).fileName(), QString("Fire-1.1.2025 1.02.03 (2).wav"));
-    QFile(second).open(QIODevice::WriteOnly);
-    QCOMPARE(QFileInfo(AudioRecording::PathIn(dir.path(), "Fire-1.1.2025 1.02.03.wav")).fileName(),
-             QString("Fire-1.1.2025 1.02.03 (3).wav"));
+    const QDateTime when(QDate(2025, 1, 1), QTime(1, 2, 3));
+    const QString first = AudioRecording::PathIn(dir.path(), tag, when);
+    QCOMPARE(QFileInfo(first).fileName(), AudioRecording::FileName(tag, when));
+    for (int copy = 2; copy <= 11; ++copy) {
+        const QString previous = AudioRecording::PathIn(dir.path(), tag, when);
+        QFile made(previous);
+        QVERIFY2(made.open(QIODevice::WriteOnly), qPrintable(made.errorString()));   // the file system takes it
+        made.close();
+        const QString next = QFileInfo(AudioRecording::PathIn(dir.path(), tag, when)).fileName();
+        QVERIFY2(next.endsWith(QString("-%1 (%2).wav").arg(stamp(when)).arg(copy)), qPrintable(next));
+        QVERIFY(next.toUtf8().size() <= 255);
+        QCOMPARE(next, AudioRecording::FileName(tag, when, copy));
+    }
+    if (tag == "Fire")
+        QCOMPARE(AudioRecording::FileName(tag, when, 2), "Fire-" + stamp(when) + " (2).wav");
+}
+
+void TestRecording::takenLongNameIsRecorded()
+{
+    // The whole reception under a tag that fills the name, while a recording
+    // of the same tag and second is there already: saved, numbered.
+    AudioFeed feed;
+    WaveRecorder recorder;
+    const QString tag(250, 'T');
+    QLabel frequency("146.5200"), mode("MD01"), alpha(tag);
+    QCheckBox chkRecord;
+    chkRecord.setChecked(true);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 3; ++s) {   // the step's clock may pass a second meanwhile
+        QFile taken(QDir(AudioRecording::Folder()).filePath(AudioRecording::FileName(tag, now.addSecs(s))));
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+    }
+    const AudioRecording::Rules rules{"Initializing", "MD12"};
+    AudioRecording::Step(recorder, rules, &frequency, &mode, &alpha, &chkRecord);
+    frequency.setText("Scanning");
+    AudioRecording::Step(recorder, rules, &frequency, &mode, &alpha, &chkRecord);
+    QCOMPARE(prompts_->texts(), QStringList());
+    const QStringList files = recordings().filter(" (2).wav");
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.first().toUtf8().size() <= 255);
+    QCOMPARE(readRecording(files.first()).size(), 44 + 1600);
+}
+
+void TestRecording::unwritableNameKeepsTheRecording()
+{
+    // A name the file system refuses (here longer than it takes): the
+    // reception is kept under a plain name beside it, and the message says which.
+    QTemporaryDir dir;
+    AudioFeed feed;
+    WaveRecorder r;
+    const QString refused = dir.filePath(QString(300, 'x') + ".wav");
+    r.FileName = refused;
+    r.Open();
+    r.Record();
+    QCOMPARE(r.ErrorMessage(), QString());   // nothing lost, so nothing to stop the recording for
+    r.Stop();
+    r.Save();
+    r.Close();
+    const QStringList kept = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(kept.first().startsWith("Recording-") && kept.first().endsWith(".wav"), qPrintable(kept.first()));
+    QFile file(dir.filePath(kept.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), WaveHeader(feed.format, 1600) + QByteArray(1600, '\x10'));
+    QCOMPARE(r.ErrorMessage(), QString("The recording could not be saved as \"%1\": File name too long. It was kept as \"%2\".")
+                                   .arg(refused, dir.filePath(kept.first())));
 }
 
 void TestRecording::decisions_data()

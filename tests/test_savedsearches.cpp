@@ -1,6 +1,7 @@
 // The saved searches and the search limit boxes of both consoles, driven as
 // a user drives them, against the simulated scanner and the real
 // Searchlist.txt in the program's folder.
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/testmain.h"
 
@@ -111,13 +112,14 @@ private slots:
     void saveKeepsFourDecimals();
     void saveRefused_data();
     void saveRefused();
+    void unreadableFileIsNeverRewritten_data();
     void unreadableFileIsNeverRewritten();
     void searchCap_data();
     void searchCap();
     void runSendsLimitsThenAsks_data();
     void runSendsLimitsThenAsks();
-    void runSendsOnlyLimitsInRange_data();
-    void runSendsOnlyLimitsInRange();
+    void runRefusesLimitsOutOfRange_data();
+    void runRefusesLimitsOutOfRange();
     void runWithoutTheFileStillAsks_data();
     void runWithoutTheFileStillAsks();
     void deleteRemovesOnlyTheChosenRecord_data();
@@ -130,6 +132,10 @@ private slots:
     void limitTypingAndTheTick_data();
     void limitTypingAndTheTick();
     void limitBoxSelectsItsTextOnFocus();
+    void limitTypedAfterAClick_data();
+    void limitTypedAfterAClick();
+    void limitBoxWithTheFocusFollowsTheScanner_data();
+    void limitBoxWithTheFocusFollowsTheScanner();
     void keysGoOnToTheKeyboardMap();
 
 private:
@@ -289,15 +295,29 @@ void TestSavedSearches::saveRefused()
     QCOMPARE(items(s.list), (QStringList{"Two metres", "All", "UHF"}));
 }
 
+void TestSavedSearches::unreadableFileIsNeverRewritten_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a folder") << false;
+    QTest::newRow("a FIFO") << true;
+}
+
 void TestSavedSearches::unreadableFileIsNeverRewritten()
 {
-    // A folder where the file should be: there, but not readable as a file.
+    // A folder or a FIFO where the file should be: there, but not readable
+    // as a file. The start-up neither waits on it nor replaces it.
+    QFETCH(bool, fifo);
     QFile::remove(listPath());
-    QVERIFY(QDir().mkpath(listPath()));
+    std::unique_ptr<Fifo> pipe;
+    if (fifo) {
+        pipe = std::make_unique<Fifo>(listPath());
+        QVERIFY(pipe->made());
+    } else {
+        QVERIFY(QDir().mkpath(listPath()));
+    }
     sim_ = startSim(sim::Model::BC895);
     auto* form = openConsole<Form4>("BC895");
-    QCOMPARE(prompts_->requests.size(), 1);
-    QVERIFY(prompts_->requests[0].text.startsWith("An error occurred while reading the file: "));
+    QCOMPARE(prompts_->texts(), QStringList{"An error occurred while reading the file: Not a file"});
     QCOMPARE(prompts_->requests[0].title, QString("File Error Encountered"));
     QCOMPARE(form->List3->count(), 0);
 
@@ -307,7 +327,12 @@ void TestSavedSearches::unreadableFileIsNeverRewritten()
     prompts_->typeNext("x");
     form->Command4_Click();
     QCOMPARE(prompts_->requests.size(), 2);
-    QVERIFY(prompts_->requests[1].text.startsWith("An error occurred while reading the file: "));
+    QCOMPARE(prompts_->requests[1].text, QString("An error occurred while reading the file: Not a file"));
+    if (fifo) {
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(listPath()).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        return;
+    }
     QVERIFY(QFileInfo(listPath()).isDir());
     QVERIFY(QDir(listPath()).removeRecursively());
 }
@@ -394,35 +419,54 @@ void TestSavedSearches::runSendsLimitsThenAsks()
     QCOMPARE(model == "BC895" ? held.bc895.upperLimit : long(held.bc245.upperLimit), 1480050L);
 }
 
-void TestSavedSearches::runSendsOnlyLimitsInRange_data()
+void TestSavedSearches::runRefusesLimitsOutOfRange_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<QStringList>("limits");   // the limit commands sent
-    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("why");   // "": sent, then asked
+    const QString range = " outside the scanner's search range of 29 to 956 MHz. "
+                          "Delete it and save it again with limits in that range.";
     for (const char* model : {"BC895", "BC245"}) {
         auto row = [&](const char* what) -> QTestData& { return QTest::newRow(qPrintable(QString("%1 %2").arg(model, what))); };
-        row("both bounds") << model << QByteArray("0,29,956,\"x\"") << QStringList{"LL00290000", "LU09560000"} << 0;
-        row("lower below") << model << QByteArray("0,28.9999,956,\"x\"") << QStringList{"LU09560000"} << 1;
-        row("upper above") << model << QByteArray("0,29,956.0001,\"x\"") << QStringList{"LL00290000"} << 1;
-        row("both far out") << model << QByteArray("0,-5,100000000,\"x\"") << QStringList{} << 2;
+        row("both bounds") << model << QByteArray("0,29,956,\"x\"") << "";
+        row("lower below") << model << QByteArray("0,28.9999,956,\"Air, low\"")
+                           << "The search \"Air, low\" cannot be run: its lower limit of 28.9999 MHz is" + range;
+        row("upper above") << model << QByteArray("0,29,956.0001,\"x\"")
+                           << "The search \"x\" cannot be run: its upper limit of 956.0001 MHz is" + range;
+        row("both far out") << model << QByteArray("0,-5,100000000,\"x\"")
+                            << "The search \"x\" cannot be run: its lower limit of -5 MHz and its upper limit of "
+                               "100000000 MHz are" + range;
     }
 }
 
-void TestSavedSearches::runSendsOnlyLimitsInRange()
+void TestSavedSearches::runRefusesLimitsOutOfRange()
 {
     QFETCH(QString, model);
     QFETCH(QByteArray, record);
-    QFETCH(QStringList, limits);
-    QFETCH(int, beeps);
+    QFETCH(QString, why);
 
     writeList(record + "\r\n");
     Searches s = open(model);
+    s.form->runTick();
+    const QStringList boxes{s.lower->text(), s.upper->text()};
+    sim_->clearCommands();
     s.list->setCurrentRow(0);
     prompts_->answerNext(Prompt::Yes);
     s.run();
-    QCOMPARE(sent(), QStringList({"KEY00", "MD"}) + limits + QStringList{"KEY09"});
-    QCOMPARE(beeps_->count, beeps);
+    if (why.isEmpty()) {
+        QCOMPARE(sent(), (QStringList{"KEY00", "MD", "LL00290000", "LU09560000", "KEY09"}));
+        QCOMPARE(prompts_->texts(), QStringList{"Start searching now?"});
+        return;
+    }
+    // Neither limit goes out, and no search is offered.
+    QCOMPARE(sent(), (QStringList{"KEY00", "MD"}));
+    QCOMPARE(prompts_->requests.size(), 1);
+    const Prompt::Request& q = prompts_->requests[0];
+    QCOMPARE(q.text, why);
+    QCOMPARE(q.title, QString("Invalid Search Limits"));
+    QCOMPARE(q.icon, Prompt::Exclamation);
+    QCOMPARE(q.buttons, Prompt::OKOnly);
+    QCOMPARE((QStringList{s.lower->text(), s.upper->text()}), boxes);   // still the scanner's limits
 }
 
 void TestSavedSearches::runWithoutTheFileStillAsks_data()
@@ -654,6 +698,116 @@ void TestSavedSearches::limitBoxSelectsItsTextOnFocus()
     s.save->setFocus();
     QTest::mouseClick(s.lower, Qt::LeftButton);
     QTRY_COMPARE(s.lower->selectedText(), s.lower->text());
+}
+
+void TestSavedSearches::limitTypedAfterAClick_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("lowerBox");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("command");
+    for (const char* model : {"BC895", "BC245"}) {
+        QTest::newRow(qPrintable(QString("%1 lower").arg(model))) << model << true << "146.52" << "LL01465200";
+        QTest::newRow(qPrintable(QString("%1 upper").arg(model))) << model << false << "148.005" << "LU01480050";
+    }
+}
+
+// A click into a box, the polling ticks running on, then the new limit typed:
+// it replaces what the box showed.
+void TestSavedSearches::limitTypedAfterAClick()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, lowerBox);
+    QFETCH(QString, typed);
+    QFETCH(QString, command);
+
+    Searches s = open(model);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    s.form->runTick();   // the boxes show the scanner's limits
+    QLineEdit* box = lowerBox ? s.lower : s.upper;
+    const QString shown = box->text();
+    QVERIFY(!shown.isEmpty());
+    s.save->setFocus();
+    sim_->clearCommands();
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    s.form->runTick();
+    s.form->runTick();
+    QCOMPARE(box->text(), shown);
+    QTest::keyClicks(box, typed);
+    s.form->runTick();
+    QCOMPARE(box->text(), typed);
+    sim_->clearCommands();
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QCOMPARE(sent(), (QStringList{command, "KEY00"}));
+    QCOMPARE(beeps_->count, 0);
+    QWidget* next = lowerBox ? static_cast<QWidget*>(s.upper) : s.save;
+    QCOMPARE(QApplication::focusWidget(), next);
+    const sim::ScannerState held = sim_->state();
+    const long limit = lowerBox ? (model == "BC895" ? held.bc895.lowerLimit : long(held.bc245.lowerLimit))
+                                : (model == "BC895" ? held.bc895.upperLimit : long(held.bc245.upperLimit));
+    QCOMPARE(QString("%1").arg(limit, 8, 10, QChar('0')), command.mid(2));
+}
+
+void TestSavedSearches::limitBoxWithTheFocusFollowsTheScanner_data()
+{
+    loadShowsTheGoodRecords_data();
+}
+
+// Not yet typed into, a box with the focus still shows the scanner's limit,
+// and keeps where the user left the selection or cursor.
+void TestSavedSearches::limitBoxWithTheFocusFollowsTheScanner()
+{
+    QFETCH(QString, model);
+    Searches s = open(model);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    auto setLower = [&](long units) {
+        sim_->update([&](sim::ScannerState& st) {
+            if (model == "BC895")
+                st.bc895.lowerLimit = units;
+            else
+                st.bc245.lowerLimit = int(units);
+        });
+    };
+    setLower(1000000);
+    s.form->runTick();
+    QTest::mouseClick(s.lower, Qt::LeftButton);
+    s.form->runTick();
+    QCOMPARE(s.lower->selectedText(), QString("100.0000"));
+
+    // The scanner's limit changes: the new one is shown, wholly selected.
+    setLower(1550000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("155.0000"));
+    QCOMPARE(s.lower->selectedText(), QString("155.0000"));
+
+    // A cursor the user placed stays where it was, also across a change.
+    s.lower->setCursorPosition(3);
+    s.form->runTick();
+    QCOMPARE(s.lower->cursorPosition(), 3);
+    QVERIFY(!s.lower->hasSelectedText());
+    setLower(290000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("29.0000"));
+    QCOMPARE(s.lower->cursorPosition(), 3);
+
+    // So does a part selected backwards.
+    s.lower->setSelection(5, -3);
+    setLower(4500000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("450.0000"));
+    QCOMPARE(s.lower->selectionStart(), 2);
+    QCOMPARE(s.lower->selectedText(), QString("0.0"));
+    QCOMPARE(s.lower->cursorPosition(), 2);
+
+    // Without the focus the box simply follows.
+    s.save->setFocus();
+    setLower(1080000);
+    s.form->runTick();
+    QCOMPARE(s.lower->text(), QString("108.0000"));
 }
 
 void TestSavedSearches::keysGoOnToTheKeyboardMap()

@@ -243,7 +243,7 @@ void TestSearchFile::oversizedFileIsNotRead()
     f.close();
     QString error;
     QVERIFY(!ReadSearchListFile(path, &error));
-    QVERIFY(error.contains("larger"));
+    QVERIFY2(error.startsWith("The file is too large for the search list"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestSearchFile)

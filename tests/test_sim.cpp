@@ -111,6 +111,8 @@ private slots:
     void silentFrom();
     void replyShape_data();
     void replyShape();
+    void breaksTheNthReplyOfAKind_data();
+    void breaksTheNthReplyOfAKind();
     void baudPacing();
     void unaskedLinesNeverLandInsideAReply();
     void hangUpSeenByReader();
@@ -272,6 +274,41 @@ void TestSim::replyShape()
     QCOMPARE(line.readFor(100), QByteArray());
     if (splitGapMs >= 0)
         QVERIFY2(reads >= 2, "a split reply should need two reads");
+}
+
+void TestSim::breaksTheNthReplyOfAKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("broken");   // what the second "MD" gets
+    QTest::newRow("garbage") << "garbage" << QByteArray("\x13\xff#\x9c~\x01\x80\r", 8);
+    QTest::newRow("cut") << "cut" << QByteArray("MD");
+    QTest::newRow("run-on") << "runon" << QByteArray(600, 'Z') + '\r';
+}
+
+void TestSim::breaksTheNthReplyOfAKind()
+{
+    // Only the second command that begins with "MD" breaks, once; other
+    // commands between are answered as ever.
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, broken);
+    sim::ScannerSim s;
+    QVERIFY(s.start());
+    Line line(s.devicePath());
+    QVERIFY(line.isOpen());
+    sim::Faults f;
+    QVERIFY(sim::parseBreakKind(kind.toStdString(), f.breakReply.kind));
+    f.breakReply.prefix = "MD";
+    f.breakReply.nth = 2;
+    s.setFaults(f);
+
+    QCOMPARE(line.ask("MD"), QByteArray("MD00\r"));
+    QCOMPARE(line.ask("SI"), kIdentity + '\r');
+    QVERIFY(line.send("MD\r"));
+    QCOMPARE(line.readBytes(broken.size()), broken);
+    QCOMPARE(line.readFor(200), QByteArray());   // a cut reply: nothing more
+    QCOMPARE(line.ask("MD"), QByteArray("MD00\r"));
+    QCOMPARE(line.ask("MD"), QByteArray("MD00\r"));
+    QCOMPARE(s.commands(), (std::vector<std::string>{"MD", "SI", "MD", "MD", "MD"}));
 }
 
 void TestSim::baudPacing()

@@ -35,6 +35,8 @@ private slots:
     void fullAndEmptyLists();
     void shortListChangesNothing_data();
     void shortListChangesNothing();
+    void brokenReplyStopsDone_data();
+    void brokenReplyStopsDone();
     void kindFixedAtOpening_data();
     void kindFixedAtOpening();
     void heldLockoutKeyOpensIt_data();
@@ -258,18 +260,23 @@ void TestSkipMemory::shortListChangesNothing_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<int>("timeouts");
-    QTest::newRow("BC895XLT: no answer") << "BC895" << "MD02" << "silent 1" << QStringList() << 1;
-    QTest::newRow("BC895XLT: dump without its end") << "BC895" << "MD02" << "SS=SS01465650\rSS0154" << QStringList() << 0;
+    QTest::addColumn<QString>("place");   // where the window says the reading stopped; "": a timeout said it
+    QTest::newRow("BC895XLT: no answer") << "BC895" << "MD02" << "silent 1" << QStringList() << 1 << "";
+    QTest::newRow("BC895XLT: dump without its end")
+        << "BC895" << "MD02" << "SS=SS01465650\rSS0154" << QStringList() << 0 << "the list";
     QTest::newRow("BC895XLT: a line that is no entry")
-        << "BC895" << "MD09" << "IL=IL2416\rIL\rIL4816\rEND" << QStringList{"2416", "4816"} << 0;
+        << "BC895" << "MD09" << "IL=IL2416\rIL\rIL4816\rEND" << QStringList{"2416"} << 0 << "entry 2 of the list";
     QTest::newRow("BC895XLT: a frequency that is no number")
-        << "BC895" << "MD02" << "SS=SS01465650\rSS0154x700\rEND" << QStringList{"146.5650"} << 0;
-    QTest::newRow("BC245XLT: ERR for a frequency slot") << "BC245" << "MD02" << "SS02=ERR" << QStringList{"146.5650"} << 0;
+        << "BC895" << "MD02" << "SS=SS01465650\rSS0154x700\rEND" << QStringList{"146.5650"} << 0
+        << "entry 2 of the list";
+    QTest::newRow("BC245XLT: ERR for a frequency slot")
+        << "BC245" << "MD02" << "SS02=ERR" << QStringList{"146.5650"} << 0 << "slot 2";
     QTest::newRow("BC245XLT: ERR for an ID slot is no entry R")
-        << "BC245" << "MD10" << "IL002=ERR" << QStringList{" 2416"} << 0;
+        << "BC245" << "MD10" << "IL002=ERR" << QStringList{" 2416"} << 0 << "slot 2";
     QTest::newRow("BC245XLT: an ID slot without its blank")
-        << "BC245" << "MD10" << "IL002=IL4816" << QStringList{" 2416"} << 0;
-    QTest::newRow("BC245XLT: silent from slot 2") << "BC245" << "MD02" << "silent 2" << QStringList{"146.5650"} << 1;
+        << "BC245" << "MD10" << "IL002=IL4816" << QStringList{" 2416"} << 0 << "slot 2";
+    QTest::newRow("BC245XLT: silent from slot 2") << "BC245" << "MD02" << "silent 2" << QStringList{"146.5650"} << 1
+                                                  << "";
 }
 
 void TestSkipMemory::shortListChangesNothing()
@@ -297,6 +304,13 @@ void TestSkipMemory::shortListChangesNothing()
     QVERIFY(w->incomplete());
     QVERIFY(w->Label2->isVisibleTo(w));
     QCOMPARE(prompts_->texts().count(kNotResponding), timeouts);
+    QFETCH(QString, place);
+    QCOMPARE(w->Label2->text(),
+             place.isEmpty() ? QString("The list could not be read in full from the scanner, so Done will change "
+                                       "nothing.")
+                             : "The scanner's reply for " + place
+                                   + " could not be read, so reading the list stopped there. Done will change "
+                                     "nothing.");
 
     // "Done" sends nothing: no entry the user never saw is released.
     sim_->clearFaults();
@@ -305,6 +319,65 @@ void TestSkipMemory::shortListChangesNothing()
     settle();
     QVERIFY(sim_->commands().empty());
     QVERIFY(!DialogHost::Find("frmLockouts"));
+    QCOMPARE(frequencies(), kFrequencies);
+    QCOMPARE(ids(), kIds);
+}
+
+void TestSkipMemory::brokenReplyStopsDone_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("after");   // sent after it
+    QTest::addColumn<QString>("place");
+    for (const QString& kind : breakKinds())
+        QTest::addRow("BC895XLT lockouts, %s at the second entry", qPrintable(kind))
+            << "BC895" << "MD08" << "ILR 4816" << kind << QStringList{"KEY09"} << "the entry 4816";
+    QTest::newRow("BC245XLT lockouts, cut at the hold key")
+        << "BC245" << "MD16" << "KEY07" << "cut" << QStringList{"KEY00"} << "the HOLD key";
+    QTest::newRow("BC245XLT skip memory, garbage at the first entry")
+        << "BC245" << "MD03" << "SS01465650" << "garbage" << QStringList() << "the entry 146.5650";
+}
+
+void TestSkipMemory::brokenReplyStopsDone()
+{
+    // A broken reply while "Done" writes the list back: nothing more of the
+    // list, the key that sends the scanner searching or scanning again all
+    // the same, a word in the window on where it stopped; the window stays
+    // with its list, and "Done" writes it again.
+    QFETCH(QString, model);
+    QFETCH(QString, mode);
+    QFETCH(QString, broken);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, after);
+    QFETCH(QString, place);
+    open(model);
+    setMode(mode);
+    QPointer<frmLockouts> w = frmLockouts::Open();
+    QVERIFY(w);
+    const QStringList listed = entries(w);
+    sim_->clearCommands();
+    breakReply(*sim_, broken.toStdString(), 1, kind);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    const QStringList sent = toQt(sim_->commands());
+    const qsizetype at = sent.indexOf(broken);
+    QVERIFY2(at >= 0, qPrintable(sent.join(',')));
+    QCOMPARE(sent.mid(at + 1), after);
+    QVERIFY(w && DialogHost::Find("frmLockouts") == w);
+    QCOMPARE(entries(w), listed);
+    QVERIFY(w->Label2->isVisibleTo(w));
+    QVERIFY2(w->Label2->text().startsWith("The scanner's reply for " + place
+                                          + " could not be read, so Done stopped there."),
+             qPrintable(w->Label2->text()));
+    QVERIFY(prompts_->requests.isEmpty());
+    QVERIFY(console_->MSComm1.PortOpen());
+
+    // Done again, on a sound line, writes the whole list and closes.
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(!w);
     QCOMPARE(frequencies(), kFrequencies);
     QCOMPARE(ids(), kIds);
 }

@@ -125,6 +125,9 @@ private slots:
     void roundTrip();
     void stopsAtTimeout_data();
     void stopsAtTimeout();
+    void brokenReplyStopsTheRun_data();
+    void brokenReplyStopsTheRun();
+    void brokenClosingStopsThere();
     void closedDuringRun_data();
     void closedDuringRun();
     void waitForTrunking();
@@ -378,16 +381,16 @@ void TestTrunkedTransfer::refusedBank()
 void TestTrunkedTransfer::downloadLeavesSlot_data()
 {
     QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("id");   // "" : the slot stays as it was
-    QTest::newRow("no answer") << "" << "";
-    QTest::newRow("NG") << "NG" << "";
-    QTest::newRow("ERR") << "ERR" << "";
-    QTest::newRow("another slot") << "IC A2 001111" << "";
-    QTest::newRow("another list") << "IC B1 001111" << "";
-    QTest::newRow("no ID field") << "IC A1" << "";
-    QTest::newRow("blank ID field") << "IC A1       " << "";
-    QTest::newRow("letters in the ID") << "IC A1 12a456" << "";
-    QTest::newRow("no blank before the ID") << "IC A1x001234" << "";
+    QTest::addColumn<QString>("id");   // "?" : the reply is broken, the run stops and the slot stays as it was
+    QTest::newRow("no answer") << "" << "?";
+    QTest::newRow("NG: an empty slot") << "NG" << "";
+    QTest::newRow("ERR") << "ERR" << "?";
+    QTest::newRow("another slot") << "IC A2 001111" << "?";
+    QTest::newRow("another list") << "IC B1 001111" << "?";
+    QTest::newRow("no ID field") << "IC A1" << "?";
+    QTest::newRow("blank ID field") << "IC A1       " << "?";
+    QTest::newRow("letters in the ID") << "IC A1 12a456" << "?";
+    QTest::newRow("no blank before the ID") << "IC A1x001234" << "?";
     QTest::newRow("empty slot") << "IC A1 " + kFe.repeated(5) << "-----";
     QTest::newRow("agency-fleet-subfleet") << "IC A1 02" + kFe + "054" << "02-054";
     QTest::newRow("short ID") << "IC A1 1234" << "1234";
@@ -401,13 +404,23 @@ void TestTrunkedTransfer::downloadLeavesSlot()
     open(QStringLiteral("A"));
     f_.sim->setReply("IC A1", reply.toLatin1().toStdString());
     markGrid();
-    run(download(), {0});
-    f_.console->Scantimer.stop();
-    QCOMPARE(grid().TextMatrix(1, TgCol_Id), id.isEmpty() ? kMark : id);
-    QCOMPARE(grid().TextMatrix(1, TgCol_Alpha), id.isEmpty() ? kTag : QString());
+    QPointer<TransferFrame> d = download();
+    run(d, {0});
+    const bool stops = id == QLatin1String("?");
+    QCOMPARE(grid().TextMatrix(1, TgCol_Id), stops ? kMark : id);
+    QCOMPARE(grid().TextMatrix(1, TgCol_Alpha), stops ? kTag : QString());
+    if (stops) {
+        QCOMPARE(sent(), QStringList{"SB"} + startCommands(0) + QStringList{"IC A1"} + closing());
+        QCOMPARE(grid().TextMatrix(2, TgCol_Id), kMark);
+        QCOMPARE(f_.prompts->texts(), QStringList{"The scanner's reply for ID A1 of bank 1 could not be read, so the "
+                                                  "download stopped there. The IDs not read were left as they were."});
+        QVERIFY(d && d->isVisible());
+        return;
+    }
     QCOMPARE(grid().TextMatrix(2, TgCol_Id), QStringLiteral("-----"));
     QCOMPARE(int(sent().size()), 1 + 5 + 200 + 3);
     QCOMPARE(f_.prompts->texts(), QStringList());
+    checkEnded(d);
 }
 
 void TestTrunkedTransfer::priorityMarks_data()
@@ -438,9 +451,13 @@ void TestTrunkedTransfer::priorityMarks()
     for (int r = 1; r <= 10; ++r)
         marks += grid().TextMatrix(r, TgCol_Priority) == QLatin1String("X") ? QLatin1Char('X') : QLatin1Char('.');
     QTEST(marks, "marks");
-    // List B has no priority slot in the scanner: its stale marks go.
+    // A reply that names no slot of the list is broken: the run stops there
+    // and says so. Otherwise list B, which has no priority slot in the
+    // scanner, loses its stale marks.
+    const bool stops = marks == QLatin1String("X...X.....");
+    QCOMPARE(f_.prompts->texts().size(), stops ? 1 : 0);
     for (int r = 11; r <= 20; ++r)
-        QCOMPARE(grid().TextMatrix(r, TgCol_Priority), QString());
+        QCOMPARE(grid().TextMatrix(r, TgCol_Priority), stops && (r == 11 || r == 15) ? QStringLiteral("X") : QString());
 }
 
 void TestTrunkedTransfer::uploadSlots()
@@ -602,6 +619,87 @@ void TestTrunkedTransfer::stopsAtTimeout()
         for (int r = 6; r <= 200; ++r)
             QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
     }
+    checkEnded(d);
+}
+
+void TestTrunkedTransfer::brokenReplyStopsTheRun_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("prefix");   // the kind of command whose reply breaks
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");          // the first row (download) or slot (upload) not moved: the
+                                           // scanner has taken the ID whose reply broke
+    QTest::addColumn<QString>("place");
+    // Banks 1 and 2 ticked: the 120th "IC" is slot B0 of bank 2, row 120.
+    for (const QString& kind : breakKinds()) {
+        for (bool up : {false, true})
+            QTest::addRow("%s, %s at ID B0 of bank 2", up ? "upload" : "download", qPrintable(kind))
+                << up << "IC" << 120 << kind << (up ? 121 : 120) << "ID B0 of bank 2";
+    }
+    QTest::newRow("download, garbage for the priority of ID B0 of bank 2")
+        << false << "PI" << 120 << "garbage" << 121 << "ID B0 of bank 2";
+    QTest::newRow("upload, cut at the start of bank 2")
+        << true << "MD" << 2 << "cut" << 101 << "the start of trunking on bank 2";
+}
+
+void TestTrunkedTransfer::brokenReplyStopsTheRun()
+{
+    // A broken reply in the middle of a bank: the exchange under way is the
+    // last of the run's work, the saved banks and the two TRUNK keys still
+    // go out, the slots not moved stay as they were, the dialog says where it
+    // stopped and stays open, and the console polls again.
+    QFETCH(bool, upload);
+    QFETCH(QString, prefix);
+    QFETCH(int, nth);
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(QString, place);
+    open(QStringLiteral("AB"));
+    markGrid();
+    if (upload)
+        for (int r = 1; r <= 200; ++r)
+            grid().setTextMatrix(r, TgCol_Id, QStringLiteral("000100"));
+    breakReply(*f_.sim, prefix.toStdString(), nth, kind);
+    QPointer<TransferFrame> d = dialog(upload);
+    run(d, {0, 1});
+
+    const QStringList all = sent();
+    qsizetype at = -1;
+    for (int seen = 0; seen < nth;)
+        seen += all.at(++at).startsWith(prefix) ? 1 : 0;
+    QCOMPARE(all.mid(at + 1), closing());
+    const sim::ScannerState s = f_.sim->state();
+    for (int r = 1; r <= 200; ++r) {
+        if (upload)
+            QCOMPARE(s.talkgroups.ids[size_t(r - 1)], r < row ? 100 : 0);
+        else
+            QCOMPARE(grid().TextMatrix(r, TgCol_Id), r < row ? QStringLiteral("-----") : kMark);
+    }
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    QCOMPARE(f_.prompts->requests[0].title, upload ? QStringLiteral("Upload Stopped") : QStringLiteral("Download Stopped"));
+    QCOMPARE(f_.prompts->requests[0].text,
+             "The scanner's reply for " + place + " could not be read, so the " + (upload ? "upload" : "download")
+                 + " stopped there. The IDs not "
+                 + (upload ? "written were left as they were in the scanner." : "read were left as they were."));
+    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(pollsAgain(f_.console, *f_.sim));
+}
+
+void TestTrunkedTransfer::brokenClosingStopsThere()
+{
+    // The closing's own first broken reply ends it: the second TRUNK key is
+    // not sent, and the user hears that the scanner may not be set back.
+    open(QStringLiteral("A"));
+    breakReply(*f_.sim, "KEY13", 1, QStringLiteral("cut"));
+    QPointer<TransferFrame> d = download();
+    run(d, {});
+    QCOMPARE(sent(), (QStringList{"SB", kBanks, "KEY13"}));
+    QCOMPARE(f_.prompts->texts(),
+             QStringList{"The download ran to its end, but the scanner's reply for the return to trunk scanning could "
+                         "not be read, so the scanner may not be set back as it was."});
     checkEnded(d);
 }
 

@@ -2,7 +2,7 @@
 
 #include "module1.h"
 #include "settings.h"
-#include "textrules.h"
+#include "storedsettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,9 +31,8 @@ bool BankCycle::AnyTicked() const
 void BankCycle::LoadBoxes() const
 {
     for (int i = 0; i < count(); ++i) {
-        const std::optional<int> v = ToInteger(GetSetting(section_, QString::number(i), QStringLiteral("0")));
-        if (v && *v >= 0 && *v <= 2)
-            boxes_[size_t(i)]->setChecked(*v > 0);
+        if (const std::optional<bool> ticked = StoredSettings::BankBox(section_, i))
+            boxes_[size_t(i)]->setChecked(*ticked);
     }
 }
 

@@ -89,10 +89,8 @@ void CompactView::Form_Load()
     const QRect home = screens.isEmpty() ? QRect(0, 0, outer.width(), outer.height()) : screens.first();
     const double tpp = TwipsPerPixel();
     // A stored edge that is no number leaves that edge at 0.
-    const int left = PixelsFromTwips(GetSetting(section_, QStringLiteral("QVLeft"),
-                                                TwipsText(home.right() + 1 - outer.width(), tpp)), tpp).value_or(0);
-    const int top = PixelsFromTwips(GetSetting(section_, QStringLiteral("QVTop"),
-                                               TwipsText(home.bottom() + 1 - outer.height(), tpp)), tpp).value_or(0);
+    const int left = StoredEdge(section_, QStringLiteral("QVLeft"), home.right() + 1 - outer.width(), tpp);
+    const int top = StoredEdge(section_, QStringLiteral("QVTop"), home.bottom() + 1 - outer.height(), tpp);
     move(BroughtOnScreen(QRect(QPoint(left, top), outer), screens));
 }
 

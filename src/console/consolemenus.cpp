@@ -1,6 +1,7 @@
 #include "consolemenus.h"
 
 #include "consolewindow.h"
+#include "files/fileaccess.h"
 #include "module1.h"
 #include "prompt.h"
 
@@ -81,9 +82,14 @@ void CaptionTimer(QWidget& window, const QLabel& alpha, const QLabel& frequency)
     window.setWindowTitle(alpha.text().isEmpty() ? frequency.text() : alpha.text());
 }
 
+QString HelpFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName);
+}
+
 QUrl HelpLocation(Help where)
 {
-    QUrl url = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath(kHelpFileName));
+    QUrl url = QUrl::fromLocalFile(HelpFilePath());
     if (where == Help::Search)
         url.setFragment(QStringLiteral("keywords"));
     return url;
@@ -92,11 +98,22 @@ QUrl HelpLocation(Help where)
 void ShowHelp(Help where)
 {
     const QUrl url = HelpLocation(where);
+    // Only a plain file goes to the viewer: a FIFO or a device under its
+    // name could hold the viewer up, and a missing file shows nothing.
+    FileAccess::Failure failure;
+    if (!FileAccess::Check(url.toLocalFile(), FileAccess::Kind::Help, &failure)) {
+        Prompt::MsgBox(QStringLiteral("The help file %1 cannot be opened: %2.")
+                           .arg(QDir::toNativeSeparators(url.toLocalFile()), failure.text),
+                       Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Help"));
+        return;
+    }
     // The desktop starts its viewer detached; without one this fails at once.
-    if (opener())
-        opener()(url);
-    else
-        QDesktopServices::openUrl(url);
+    const bool shown = opener() ? opener()(url) : QDesktopServices::openUrl(url);
+    if (!shown)
+        Prompt::MsgBox(QStringLiteral("No program on this computer could show the help. "
+                                      "You can open the help file yourself: ")
+                           + QDir::toNativeSeparators(HelpFilePath()),
+                       Prompt::OKOnly, Prompt::Information, QStringLiteral("Help Not Available"));
 }
 
 void SetHelpOpener(std::function<bool(const QUrl&)> o)

@@ -26,14 +26,16 @@ void ResetScanner();
 void CaptionTimer(QWidget& window, const QLabel& alpha, const QLabel& frequency);
 
 // The help file beside the program, shown by the desktop's viewer at its
-// contents or at its keyword index.
+// contents or at its keyword index. When no viewer can be started, a message
+// names the file, so that the user can open it by hand.
 enum class Help { Contents, Search };
 extern const QString kHelpFileName;
+QString HelpFilePath();
 QUrl HelpLocation(Help where);
 void ShowHelp(Help where);
 // What opens the help file (tests record it instead of starting a viewer);
-// an empty opener restores the desktop's. A viewer that cannot be started
-// is passed over.
+// an empty opener restores the desktop's. It returns false when it could
+// not start a viewer.
 void SetHelpOpener(std::function<bool(const QUrl&)> opener);
 
 } // namespace ConsoleMenus

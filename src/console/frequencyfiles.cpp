@@ -8,6 +8,9 @@
 #include "prompt.h"
 #include "settings.h"
 
+#include "files/fileaccess.h"
+
+#include <QDir>
 #include <QFileInfo>
 
 namespace FrequencyFiles {
@@ -28,6 +31,26 @@ void remember(const Console& c, const QString& path)
 {
     setCaption(c, path);
     SaveSetting(c.section, QStringLiteral("LastFreqFile"), path);
+}
+
+// The grids no longer stand for the file read only in part: other contents
+// replaced them, or they were written over it.
+void forgetPartlyReadFile(const Console& c)
+{
+    c.window->partlyReadFile.clear();
+    c.window->ShowFileNotice(QString());
+}
+
+// The file read only in part at load, about to be written over.
+bool overPartlyReadFile(const Console& c, const QString& path)
+{
+    return !c.window->partlyReadFile.isEmpty() && QFileInfo::exists(path)
+        && QFileInfo(path) == QFileInfo(c.window->partlyReadFile);
+}
+
+bool confirmOverwrite(const QString& question)
+{
+    return Prompt::MsgBox(question, Prompt::YesNo, Prompt::Question, QStringLiteral("Confirm Overwrite")) == Prompt::Yes;
 }
 
 void fileError(const QString& doing, const QString& reason)
@@ -78,8 +101,27 @@ void LoadLast(const Console& c, const QString& path)
     }
     MSFlexGrid& channels = *c.window->MSFlexGrid1;
     MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
-    if (const std::optional<Image> image = FrequencyFile::Read(path))
-        Apply(*image, channels, talkgroups);
+    // A damaged file gives what it holds up to its first unreadable record;
+    // the user is told, and asked before that file is saved over, since its
+    // unread lines would be lost. A missing file holds nothing to lose.
+    QString why;
+    FileAccess::Failure failure;
+    if (const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::FrequencyFile, &failure)) {
+        if (const std::optional<Image> image = FrequencyFile::Parse(*bytes)) {
+            Apply(*image, channels, talkgroups);
+        } else {
+            const FrequencyFile::Partial partial = FrequencyFile::Salvage(*bytes);
+            Apply(partial.image, channels, talkgroups);
+            why = partial.reason;
+        }
+    } else if (failure.why != FileAccess::Failure::Missing) {
+        why = failure.text;
+    }
+    if (!why.isEmpty()) {
+        c.window->partlyReadFile = path;
+        c.window->ShowFileNotice(QStringLiteral("%1 was read only in part (%2); the rest of the memory is left empty.")
+                                     .arg(QDir::toNativeSeparators(path), why));
+    }
     for (MSFlexGrid* g : {&channels, &talkgroups}) {
         g->setRow(1);
         g->setCol(1);
@@ -94,9 +136,7 @@ void New(const Console& c)
     const QString path = chooseToOpen(c, QStringLiteral("New Frequency File"));
     if (path.isEmpty())
         return;
-    if (QFileInfo::exists(path)
-        && Prompt::MsgBox(QStringLiteral("File exists. Overwrite it?"), Prompt::YesNo, Prompt::Question,
-                          QStringLiteral("Confirm Overwrite")) != Prompt::Yes)
+    if (QFileInfo::exists(path) && !confirmOverwrite(QStringLiteral("File exists. Overwrite it?")))
         return;
 
     // An empty memory under the grids' own labels: no frequency, no flags
@@ -120,6 +160,7 @@ void New(const Console& c)
     }
     Apply(image, channels, talkgroups);
     remember(c, path);
+    forgetPartlyReadFile(c);
 }
 
 void Open(const Console& c)
@@ -141,6 +182,7 @@ void Open(const Console& c)
     MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
     Apply(*image, channels, talkgroups);
     remember(c, path);
+    forgetPartlyReadFile(c);
     // An edit under way belongs to the old contents.
     Module1::CellEditing = false;
     for (MSFlexGrid* g : {&channels, &talkgroups}) {
@@ -153,15 +195,21 @@ bool Save(const Console& c)
 {
     const QString current = *c.dialogFileName;
     QString path;
+    bool overPartlyRead = false;
     for (;;) {
         path = Prompt::FileSaveName(QStringLiteral("Save Frequency File"), kFilter, *c.dialogFileName);
         if (path.isEmpty())
             return false;
         *c.dialogFileName = path;
-        if (c.confirmReplacingOtherFile && path != current && QFileInfo::exists(path)
-            && Prompt::MsgBox(QStringLiteral("Overwrite existing file?"), Prompt::YesNo, Prompt::Question,
-                              QStringLiteral("Confirm Overwrite")) != Prompt::Yes)
+        // No: the dialog again, for another name.
+        overPartlyRead = overPartlyReadFile(c, path);
+        if (overPartlyRead) {
+            if (!confirmOverwrite(QStringLiteral("%1 was read only in part. Overwrite it?").arg(QDir::toNativeSeparators(path))))
+                continue;
+        } else if (c.confirmReplacingOtherFile && path != current && QFileInfo::exists(path)
+                   && !confirmOverwrite(QStringLiteral("Overwrite existing file?"))) {
             continue;
+        }
         break;
     }
     QString error;
@@ -171,6 +219,8 @@ bool Save(const Console& c)
     }
     Module1::ScanlistDirty = false;
     remember(c, path);
+    if (overPartlyRead)
+        forgetPartlyReadFile(c);
     return true;
 }
 

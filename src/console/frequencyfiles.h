@@ -29,10 +29,12 @@ extern const QString kFilter;
 FrequencyFile::Image ImageOf(const MSFlexGrid& channels, const MSFlexGrid& talkgroups);
 void Apply(const FrequencyFile::Image& image, MSFlexGrid& channels, MSFlexGrid& talkgroups);
 
-// The console's load: the file at `path` into the grids when it can be read
-// whole (otherwise the grids stay as they are, without a message), the
-// current cell of both grids on row 1, column 1, and the caption naming the
-// file ("Kelmora - Untitled" without one).
+// The console's load: the file at `path` into the grids, the current cell of
+// both grids on row 1, column 1, and the caption naming the file ("Kelmora -
+// Untitled" without one). A file that cannot be read whole gives every
+// record up to the first one that cannot be read, the rest left empty; the
+// status line says so (which line, why), and the first Save over that file
+// asks first. A missing file leaves the grids empty without a word.
 void LoadLast(const Console& console, const QString& path);
 
 // "New Frequency File...": the save question, a name, "File exists.
@@ -42,7 +44,9 @@ void New(const Console& console);
 // "Open Frequency File...": the save question, a name, then the grids from
 // that file once it has been read whole.
 void Open(const Console& console);
-// "Save Frequency File...": a name, then the grids written under it. True
+// "Save Frequency File...": a name, then the grids written under it (over
+// the file read only in part at load only after "... was read only in part.
+// Overwrite it?"; No shows the dialog again). True
 // only once the whole file is written; the unsaved-changes flag is cleared
 // then and only then.
 bool Save(const Console& console);

@@ -5,16 +5,12 @@
 #include "module1.h"
 #include "prompt.h"
 #include "settings.h"
+#include "storedsettings.h"
 
 namespace LinkSettings {
 
 namespace {
 const QString kLine = QStringLiteral(",n,8,1");
-
-QString storedRate(const QString& section)
-{
-    return GetSetting(section, QStringLiteral("Baudrate"), QStringLiteral("9600"));
-}
 
 void selectRate(const BaudBox& baud, const QString& rate)
 {
@@ -54,12 +50,12 @@ void BaudRateChosen(ConsoleWindow& console, const BaudBox& baud)
                        "The setting should match the baudrate of your scanner. Do you wish to continue?"),
         Prompt::YesNo, Prompt::Question, QStringLiteral("Confirm Baud Rate Change"));
     if (a != Prompt::Yes) {
-        selectRate(baud, storedRate(baud.section));
+        selectRate(baud, StoredSettings::BaudRate(baud.section));
     } else {
-        const QString oldRate = storedRate(baud.section);
+        const QString oldRate = StoredSettings::BaudRate(baud.section);
         port.setPortOpen(false);
         SaveSetting(baud.section, QStringLiteral("Baudrate"), baud.box->currentText());
-        port.setSettings(storedRate(baud.section) + kLine);
+        port.setSettings(StoredSettings::BaudRate(baud.section) + kLine);
         console.OpenPort();
         if (!BaudProbe(port)) {
             Prompt::MsgBox(QStringLiteral("Your scanner is not responding. Your previous settings will be restored. "

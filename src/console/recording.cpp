@@ -49,8 +49,8 @@ void Step(WaveRecorder& recorder, const Rules& rules, const QLabel* frequency, c
     if (active) {
         if (!chkRecord->isChecked() || Module1::Recording)
             return;
-        const QString name = FileName(alpha->text().isEmpty() ? shown : alpha->text(), QDateTime::currentDateTime());
-        recorder.FileName = PathIn(Folder(), name);
+        recorder.FileName =
+            PathIn(Folder(), alpha->text().isEmpty() ? shown : alpha->text(), QDateTime::currentDateTime());
         recorder.Open();
         recorder.Record();
         // A start that fails is told now, not only when the reception ends.

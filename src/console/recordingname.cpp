@@ -11,8 +11,6 @@ namespace AudioRecording {
 namespace {
 
 const QString kExtension = QStringLiteral(".wav");
-// The longest file name most file systems take, in bytes.
-constexpr int kNameBytes = 255;
 
 // Characters a file name cannot hold on one system or another, and control
 // characters (a tag can come from any file).
@@ -23,33 +21,67 @@ bool refused(QChar c)
         || c.category() == QChar::Other_Format;
 }
 
-} // namespace
-
-QString FileName(const QString& shown, const QDateTime& when)
+void makePlain(QString& part)
 {
-    QString stem = shown;
-    QString tail = QLatin1Char('-') + DateTimeText(when) + kExtension;
-    for (QString* part : {&stem, &tail}) {
-        part->replace(QLatin1Char('/'), QLatin1Char('-'));
-        part->replace(QLatin1Char(':'), QLatin1Char('.'));
-        part->replace(QLatin1Char('\\'), QLatin1Char('-'));
-        for (QChar& c : *part)
-            if (refused(c))
-                c = QLatin1Char('_');
-    }
-    while (!stem.isEmpty() && (stem + tail).toUtf8().size() > kNameBytes)
-        stem.chop(stem.size() >= 2 && stem.back().isLowSurrogate() ? 2 : 1);
-    return stem + tail;
+    part.replace(QLatin1Char('/'), QLatin1Char('-'));
+    part.replace(QLatin1Char(':'), QLatin1Char('.'));
+    part.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    for (QChar& c : part)
+        if (refused(c))
+            c = QLatin1Char('_');
 }
 
-QString PathIn(const QString& folder, const QString& name)
+// Drops the last character, both halves of a pair beyond the first plane.
+void chopCharacter(QString& s)
+{
+    s.chop(s.size() >= 2 && s.back().isLowSurrogate() && s.at(s.size() - 2).isHighSurrogate() ? 2 : 1);
+}
+
+qsizetype bytes(const QString& s)
+{
+    return s.toUtf8().size();
+}
+
+} // namespace
+
+QString FileName(const QString& shown, const QDateTime& when, int copy)
+{
+    QString stem = shown;
+    QString stamp = QLatin1Char('-') + DateTimeText(when);
+    const QString tail = (copy >= 2 ? QStringLiteral(" (%1)").arg(copy) : QString()) + kExtension;
+    // No name holds more characters than bytes: a longer tag is cut first,
+    // so that the byte count below runs over a short text only.
+    for (QString* part : {&stem, &stamp}) {
+        if (part->size() > kNameBytes) {
+            part->truncate(kNameBytes);
+            if (part->back().isHighSurrogate())
+                part->chop(1);
+        }
+        makePlain(*part);
+    }
+    // The tag gives way first; only a name that is still too long without
+    // any tag loses the end of its date.
+    const qsizetype fixed = bytes(tail);
+    qsizetype rest = bytes(stem) + bytes(stamp);
+    while (!stem.isEmpty() && rest + fixed > kNameBytes) {
+        chopCharacter(stem);
+        rest = bytes(stem) + bytes(stamp);
+    }
+    while (!stamp.isEmpty() && rest + fixed > kNameBytes) {
+        chopCharacter(stamp);
+        rest = bytes(stamp);
+    }
+    return stem + stamp + tail;
+}
+
+QString PathIn(const QString& folder, const QString& shown, const QDateTime& when)
 {
     const QDir dir(folder);
-    QString candidate = name;
-    const QString stem = name.endsWith(kExtension) ? name.chopped(kExtension.size()) : name;
-    for (int n = 2; QFileInfo::exists(dir.filePath(candidate)); ++n)
-        candidate = stem + QStringLiteral(" (%1)").arg(n) + kExtension;
-    return dir.filePath(candidate);
+    for (int copy = 1;; ++copy) {
+        const QString path = dir.filePath(FileName(shown, when, copy));
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+            return path;
+    }
 }
 
 } // namespace AudioRecording

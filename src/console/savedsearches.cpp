@@ -20,6 +20,23 @@
 namespace {
 
 const QString kFileError = QStringLiteral("File Error Encountered");
+const QString kInvalidLimits = QStringLiteral("Invalid Search Limits");
+
+// Why the scanner cannot take a saved search's limits, or "" when it can.
+QString unsendableLimits(const SavedSearch& r)
+{
+    QStringList out;
+    if (!WithinSearchRange(r.lower))
+        out << QStringLiteral("its lower limit of %1 MHz").arg(FormatSearchLimit(r.lower));
+    if (!WithinSearchRange(r.upper))
+        out << QStringLiteral("its upper limit of %1 MHz").arg(FormatSearchLimit(r.upper));
+    if (out.isEmpty())
+        return QString();
+    return QStringLiteral("The search \"%1\" cannot be run: %2 %3 outside the scanner's search range of 29 to "
+                          "956 MHz. Delete it and save it again with limits in that range.")
+        .arg(r.name, out.join(QStringLiteral(" and ")),
+             out.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
+}
 
 // The file read, or none after telling the user why it could not be (also
 // when it is missing).
@@ -147,7 +164,7 @@ void SavedSearches::SaveSearchAs()
         Prompt::Beep();
         Prompt::MsgBox(QStringLiteral("The Lower Limit and the Upper Limit must be numbers in MHz. "
                                       "Please correct them and save the search again."),
-                       Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Invalid Search Limits"));
+                       Prompt::OKOnly, Prompt::Exclamation, kInvalidLimits);
         return;
     }
 
@@ -173,16 +190,16 @@ void SavedSearches::Run()
         if (position >= 0 && position < records.size()) {
             const SavedSearch& r = records[position];
             remember(r);
+            // A search the scanner cannot take is not half sent: the user
+            // learns why, and is not asked to start a search that was not set.
+            if (const QString why = unsendableLimits(r); !why.isEmpty()) {
+                Prompt::MsgBox(why, Prompt::OKOnly, Prompt::Exclamation, kInvalidLimits);
+                return;
+            }
             c_.lower->setText(FormatSearchLimit(r.lower));
             c_.upper->setText(FormatSearchLimit(r.upper));
-            // Only limits the scanner can take are sent.
-            const struct { double mhz; const char* letters; } limits[] = {{r.lower, "LL"}, {r.upper, "LU"}};
-            for (const auto& l : limits) {
-                if (WithinSearchRange(l.mhz))
-                    Module1::SendCommand(SearchLimitCommand(QString::fromLatin1(l.letters), l.mhz));
-                else
-                    Prompt::Beep();
-            }
+            Module1::SendCommand(SearchLimitCommand(QStringLiteral("LL"), r.lower));
+            Module1::SendCommand(SearchLimitCommand(QStringLiteral("LU"), r.upper));
         }
     }
 

@@ -49,6 +49,8 @@ public:
     void SaveSearchAs();
     // Runs the selected search: SCAN, the mode read, the search's limits into
     // the boxes and to the scanner, then the question whether to search now.
+    // Limits outside the scanner's search range are not sent: a message says
+    // so and nothing is asked.
     void Run();
     // A mouse button on the list: the right one pops up the menu for the
     // selected search (a beep when none is selected).

@@ -9,6 +9,8 @@ class QWidget;
 
 // Asks "LL" and "LU" (each unless its box is being edited) and shows each
 // limit in MHz with four decimals; a reply without a number leaves its box.
+// A box is written only when its text changes, and a box with the focus
+// keeps the selection and cursor the user left in it.
 void RefreshSearchLimits(QLineEdit* lower, QLineEdit* upper);
 
 // The scanner searches from 29 to 956 MHz, both bounds included.

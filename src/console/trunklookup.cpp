@@ -2,26 +2,17 @@
 
 #include "flexgrid.h"
 #include "gridlayout.h"
-#include "textrules.h"
 
 namespace TrunkLookup {
 
-std::optional<double> ReplyMHz(const QString& reply)
+ChannelFrequencies FrequenciesOf(const MSFlexGrid& channels)
 {
-    const std::optional<double> units = ToNumber(Mid(reply, 8, 7));
-    if (!units)
-        return std::nullopt;
-    return *units / 10000;
+    return [&channels](int row) { return channels.TextMatrix(row, ChCol_Frequency); };
 }
 
 std::optional<int> ChannelRowOf(const MSFlexGrid& channels, const QString& frequency)
 {
-    if (frequency.isEmpty())
-        return std::nullopt;
-    for (int r = 1; r < kChannelRows; ++r)
-        if (channels.TextMatrix(r, ChCol_Frequency) == frequency)
-            return r;
-    return std::nullopt;
+    return FirstChannelRow(frequency, FrequenciesOf(channels));
 }
 
 std::optional<QString> TalkgroupTag(const MSFlexGrid& talkgroups, int bank, const QStringList& forms)

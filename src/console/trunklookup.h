@@ -4,6 +4,8 @@
 // talkgroup grid.
 #pragma once
 
+#include "trunkfrequency.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,14 +14,11 @@ class MSFlexGrid;
 
 namespace TrunkLookup {
 
-// The frequency of a reply's positions 8-14 (100 Hz units) in MHz; none when
-// they are no number.
-std::optional<double> ReplyMHz(const QString& reply);
-// The first channel row (1 to 300) whose frequency text is `frequency`; none
-// for the empty text or when no row holds it.
+// The frequency column of the channel grid, row by row.
+ChannelFrequencies FrequenciesOf(const MSFlexGrid& channels);
+// The first channel row (1 to 300) of the grid whose frequency text is
+// `frequency`; none for the empty text or when no row holds it.
 std::optional<int> ChannelRowOf(const MSFlexGrid& channels, const QString& frequency);
-// The bank (0 to 9) of a channel row.
-inline int BankOfRow(int row) { return (row - 1) / 30; }
 
 // The tag of a talkgroup in bank `bank` of the talkgroup grid: every row of
 // the bank whose ID equals one of `forms` (empty forms never match) gives its

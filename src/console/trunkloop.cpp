@@ -2,6 +2,7 @@
 
 #include "consolewindow.h"
 #include "module1.h"
+#include "stoprule.h"
 
 #include <QPointer>
 
@@ -9,8 +10,10 @@ namespace TrunkLoop {
 
 bool MayGoOn(const ConsoleWindow* console)
 {
+    // The loops run inside a polling tick, where one failed exchange refuses
+    // the tick's later ones.
     return !console->isUnloaded() && console->MSComm1.PortOpen() && Module1::ActiveConsole() == console
-        && !Module1::LastExchangeFailed();
+        && !console->link.tickFailed && !Module1::LastExchangeFailed();
 }
 
 bool Yield(ConsoleWindow* console)
@@ -18,6 +21,18 @@ bool Yield(ConsoleWindow* console)
     QPointer<ConsoleWindow> guard(console);
     Module1::DoEvents();
     return guard && MayGoOn(guard);
+}
+
+bool End(ConsoleWindow* console, const QString& closing, const QString& what)
+{
+    StopRule rule(console);
+    if (!rule.linkUp())
+        return false;
+    if (console->link.tickFailed || Module1::LastExchangeFailed())
+        rule.stop(QString());
+    rule.close(closing, QStringLiteral("switching ID reports off"));
+    rule.tellOnStatusLine(what, QStringLiteral("The display follows the scanner again."));
+    return rule.linkUp();
 }
 
 } // namespace TrunkLoop

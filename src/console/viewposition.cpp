@@ -1,5 +1,6 @@
 #include "viewposition.h"
 
+#include "settings.h"
 #include "textrules.h"
 
 #include <algorithm>
@@ -26,6 +27,11 @@ std::optional<int> PixelsFromTwips(const QString& text, double twipsPerPixel)
 QString TwipsText(int pixels, double twipsPerPixel)
 {
     return QString::number(std::llround(double(pixels) * twipsPerPixel));
+}
+
+int StoredEdge(const QString& section, const QString& key, int defaultPixels, double twipsPerPixel)
+{
+    return PixelsFromTwips(GetSetting(section, key, TwipsText(defaultPixels, twipsPerPixel)), twipsPerPixel).value_or(0);
 }
 
 QPoint BroughtOnScreen(const QRect& window, const QList<QRect>& screens)

@@ -15,6 +15,10 @@
 std::optional<int> PixelsFromTwips(const QString& text, double twipsPerPixel);
 // An edge as the settings keep it.
 QString TwipsText(int pixels, double twipsPerPixel);
+// A compact view's stored edge ("QVLeft" or "QVTop" of the console's
+// section) in pixels; `defaultPixels` when none is stored, 0 when the stored
+// text is no number.
+int StoredEdge(const QString& section, const QString& key, int defaultPixels, double twipsPerPixel);
 
 // Where a window of `window`'s size belongs: where it stands while enough of
 // its title strip lies on one of the screens to be seen and moved; otherwise

@@ -1,10 +1,16 @@
 #include "waverecorder.h"
 
+#include "files/fileaccess.h"
+#include "recordingname.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMediaDevices>
-#include <QSaveFile>
 
 namespace {
 
@@ -125,12 +131,35 @@ void WaveRecorder::Open()
         input_.reset();
         return;
     }
-    file_ = std::make_unique<QSaveFile>(FileName);
-    if (FileName.isEmpty() || !file_->open(QIODevice::WriteOnly)
-        || file_->write(WaveHeader(format_, 0)) != kWaveHeaderSize) {
-        fail(QStringLiteral("The recording file \"%1\" cannot be written: %2").arg(FileName, file_->errorString()));
-        file_.reset();
+    // The samples go to a file beside the recording's name, which takes that
+    // name only once it is saved whole (or, when the name cannot be written,
+    // a plain one); a recording that fails or is never saved leaves no
+    // unfinished wave file behind.
+    const QDir folder = QFileInfo(FileName).absoluteDir();
+    startedAt_ = QDateTime::currentDateTime();
+    FileAccess::Failure failure{FileAccess::Failure::Missing, QStringLiteral("File not found")};
+    for (int copy = 1; !FileName.isEmpty() && copy <= 100; ++copy) {
+        file_ = FileAccess::CreateNew(
+            folder.filePath(AudioRecording::FileName(AudioRecording::kKeptName, startedAt_, copy) + QStringLiteral(".part")),
+            &failure);
+        if (file_ || failure.why != FileAccess::Failure::Exists)
+            break;
+    }
+    QString why = failure.text;
+    if (!file_ || !FileAccess::WriteAll(*file_, WaveHeader(format_, 0), &why)) {
+        fail(QStringLiteral("The recording file \"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(FileName), why));
+        discard();
         input_.reset();
+    }
+}
+
+void WaveRecorder::discard()
+{
+    if (file_) {
+        const QString path = file_->fileName();
+        file_->close();
+        QFile::remove(path);
+        file_.reset();
     }
 }
 
@@ -169,8 +198,9 @@ void WaveRecorder::take()
             partial_.clear();
         return;
     }
-    if (file_->write(partial_.constData(), whole) != whole)
-        fail(QStringLiteral("The recording file \"%1\" cannot be written: %2").arg(FileName, file_->errorString()));
+    QString why;
+    if (!FileAccess::WriteAll(*file_, QByteArrayView(partial_.constData(), whole), &why))
+        fail(QStringLiteral("The recording file \"%1\" cannot be written: %2").arg(QDir::toNativeSeparators(file_->fileName()), why));
     else
         dataBytes_ += static_cast<quint64>(whole);
     partial_.remove(0, whole);
@@ -198,22 +228,32 @@ void WaveRecorder::Save()
         return;
     }
     Stop();
-    bool written = true;
-    if (dataBytes_ & 1u)
-        written = file_->write("\0", 1) == 1;
-    written = written && file_->seek(0)
-        && file_->write(WaveHeader(format_, static_cast<quint32>(dataBytes_))) == kWaveHeaderSize;
-    if (!written || !file_->commit())
-        fail(QStringLiteral("The recording could not be saved as \"%1\": %2").arg(FileName, file_->errorString()));
+    // The samples are on disk already; whatever fails here, they stay.
+    const QString part = file_->fileName();
+    QString why;
+    bool written = !(dataBytes_ & 1u) || FileAccess::WriteAll(*file_, QByteArrayView("\0", 1), &why);
+    written = file_->seek(0) && FileAccess::WriteAll(*file_, WaveHeader(format_, static_cast<quint32>(dataBytes_)), &why)
+        && written;
+    file_->close();
     file_.reset();
+    if (!written)
+        fail(QStringLiteral("The recording could not be saved as \"%1\": %2").arg(QDir::toNativeSeparators(FileName), why));
+    // Its own name, never replacing another recording; when that cannot be
+    // written, a plain name beside it; failing that, the name it was recorded under.
+    if (FileAccess::RenameNew(part, FileName, &why))
+        return;
+    QString kept = AudioRecording::PathIn(QFileInfo(part).absolutePath(), AudioRecording::kKeptName, startedAt_);
+    if (!FileAccess::RenameNew(part, kept, nullptr))
+        kept = part;
+    // Where the reception went is told whatever else went wrong.
+    const QString keptText = QStringLiteral("The recording could not be saved as \"%1\": %2. It was kept as \"%3\".")
+                                 .arg(QDir::toNativeSeparators(FileName), why, QDir::toNativeSeparators(kept));
+    error_ = error_.isEmpty() ? keptText : error_ + QLatin1Char(' ') + keptText;
 }
 
 void WaveRecorder::Close()
 {
     Stop();
-    if (file_) {
-        file_->cancelWriting();
-        file_.reset();
-    }
+    discard();
     input_.reset();
 }

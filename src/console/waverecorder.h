@@ -7,14 +7,15 @@
 
 #include "wavefile.h"
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
+class QFile;
 class QIODevice;
-class QSaveFile;
 
 // Where a recording's samples come from: the default audio input of the PC,
 // or, in tests, any device fed with samples.
@@ -41,7 +42,11 @@ public:
     void Open();     // takes the input and creates the file
     void Record();   // starts taking samples
     void Stop();     // stops taking samples; the file keeps what came
-    void Save();     // completes the file under its name
+    // Completes the file under its name. A name that cannot be written (too
+    // long for the file system, taken meanwhile) keeps the recording under a
+    // plain name beside it, "Recording-<date time>.wav", and the error text
+    // says which: no reception is lost for its name.
+    void Save();
     void Close();    // releases the input; a recording never saved is discarded
     QString ErrorMessage() const { return error_; }
 
@@ -54,12 +59,14 @@ public:
 
 private:
     void fail(const QString& why);
-    void take();   // moves the samples that came into the file
+    void take();      // moves the samples that came into the file
+    void discard();   // removes a file never saved
 
     std::unique_ptr<AudioInput> input_;
     QIODevice* samples_ = nullptr;
     QMetaObject::Connection arrival_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QFile> file_;   // the samples, under a name of their own until saved
+    QDateTime startedAt_;
     WaveFormat format_;
     quint64 dataBytes_ = 0;
     QByteArray partial_;   // the start of a frame not yet complete

@@ -204,9 +204,6 @@ public:
     void Command3_Click();
     void chkSkip_Click();
     void chkKeyBeep_Click();
-    // The baud box entry of a stored rate: the entry whose text is the rate
-    // ("2400", "4800", "9600", "19200"); any other rate has none.
-    static std::optional<int> BaudEntry(const QString& rate);
 
     // --- trunking view, speed enhancement ------------------------------------------------
     void Option7_Click();

@@ -11,39 +11,12 @@
 #include "recording.h"
 #include "searchlist.h"
 #include "savedsearches.h"
-#include "settings.h"
-#include "textrules.h"
+#include "storedsettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
-
-namespace {
-
-// A setting read as a truth value: "True"/"False" in any case, or a number
-// (anything but 0 is true); none for any other text.
-std::optional<bool> TruthValue(const QString& text)
-{
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    if (const std::optional<double> v = ToNumber(text))
-        return *v != 0;
-    return std::nullopt;
-}
-
-// A check box value from a setting: 0 clear, 1 (or 2, greyed) ticked; any
-// other text leaves the box as it is.
-void SetBoxValue(QCheckBox* box, const QString& text)
-{
-    const std::optional<int> v = ToInteger(text);
-    if (v && *v >= 0 && *v <= 2)
-        box->setChecked(*v > 0);
-}
-
-} // namespace
 
 void Form2::Form_Load()
 {
@@ -55,20 +28,20 @@ void Form2::Form_Load()
 
     // 3. Trunking view: "Scanlists" when the setting says false (its
     // procedure stores "False" again); any other text keeps "Active Banks".
-    const std::optional<bool> activeBanks =
-        TruthValue(GetSetting(QStringLiteral("BC245"), QStringLiteral("TrunkedView"), QStringLiteral("True")));
+    const std::optional<bool> activeBanks = StoredSettings::ActiveBanksView();
     if (activeBanks && !*activeBanks)
         Option7->setChecked(true);
 
     // 4. The last frequency file, offered first by the file dialogs.
-    const QString path = GetSetting(QStringLiteral("BC245"), QStringLiteral("LastFreqFile"), QString());
+    const QString path = StoredSettings::LastFrequencyFile(QStringLiteral("BC245"));
     Dlg1.FileName = path;
 
     // 5. Banks of the speed enhancement.
     SpeedEnhancement().LoadBoxes();
 
     // 6. Key beep.
-    SetBoxValue(chkKeyBeep, GetSetting(QStringLiteral("Options"), QStringLiteral("Keybeep"), QStringLiteral("1")));
+    if (const std::optional<bool> beep = StoredSettings::KeyBeep())
+        chkKeyBeep->setChecked(*beep);
 
     // 7. The last frequency file into the grids, and the caption naming it.
     FrequencyFiles::LoadLast(frequencyFiles(), path);
@@ -79,12 +52,11 @@ void Form2::Form_Load()
     FillCtcssTone();
 
     // 10.
-    const std::optional<int> com =
-        ToInteger(GetSetting(QStringLiteral("Options"), QStringLiteral("COM"), QStringLiteral("1")));
-    const QString baud = GetSetting(QStringLiteral("BC245"), QStringLiteral("Baudrate"), QStringLiteral("9600"));
+    const std::optional<int> com = StoredSettings::ComPort();
+    const QString baud = StoredSettings::BaudRate(QStringLiteral("BC245"));
 
     // 11. The baud box; its procedure returns at once while the timer is off.
-    if (const std::optional<int> entry = BaudEntry(baud))
+    if (const std::optional<int> entry = StoredSettings::Bc245BaudEntry(baud))
         Combo1->setListIndex(*entry);
 
     // 12. The bank and list selectors.

@@ -6,6 +6,7 @@
 #include "linksettings.h"
 #include "module1.h"
 #include "settings.h"
+#include "storedsettings.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,18 +55,9 @@ void Form2::Option2_Click() { LinkSettings::SelectComPort(*this, 2); }
 void Form2::Option3_Click() { LinkSettings::SelectComPort(*this, 3); }
 void Form2::Option4_Click() { LinkSettings::SelectComPort(*this, 4); }
 
-std::optional<int> Form2::BaudEntry(const QString& rate)
-{
-    static const char* const rates[] = {"2400", "4800", "9600", "19200"};
-    for (int i = 0; i < 4; ++i)
-        if (rate == QLatin1String(rates[i]))
-            return i;
-    return std::nullopt;
-}
-
 void Form2::Combo1_Click()
 {
-    LinkSettings::BaudRateChosen(*this, {Combo1, QStringLiteral("BC245"), &Form2::BaudEntry});
+    LinkSettings::BaudRateChosen(*this, {Combo1, QStringLiteral("BC245"), &StoredSettings::Bc245BaudEntry});
 }
 
 void Form2::Command3_Click()

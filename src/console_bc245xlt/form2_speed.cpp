@@ -5,6 +5,7 @@
 
 #include "bankcycle.h"
 #include "module1.h"
+#include "stoprule.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -42,11 +43,16 @@ void Form2::Timer2_Timer()
     const std::optional<int> bank = SpeedEnhancement().NextTicked();
     if (!bank)
         return;
-    SendCommand(QStringLiteral("SB ") + QChar('A' + *bank));
-    SendCommand(QStringLiteral("KEY00"));
+    // A broken reply ends the step there: nothing more of it is sent.
+    StopRule rule(this);
+    const QString where = QStringLiteral("bank %1").arg(*bank + 1);
+    rule.send(QStringLiteral("SB ") + QChar('A' + *bank), where);
+    rule.send(QStringLiteral("KEY00"), where);
     // In a trunk scan the scanner takes the new bank after TRNK twice.
     if (mode->text() == QLatin1String("MD11") || mode->text() == QLatin1String("MD17")) {
-        SendCommand(QStringLiteral("KEY13"));
-        SendCommand(QStringLiteral("KEY13"));
+        rule.send(QStringLiteral("KEY13"), where);
+        rule.send(QStringLiteral("KEY13"), where);
     }
+    rule.tellOnStatusLine(QStringLiteral("the speed enhancement step"),
+                          QStringLiteral("Speed enhancement goes on with the next step."));
 }

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 
 using Module1::KeyEntry;
@@ -121,18 +122,18 @@ void Form2::TrunkIdLoop()
     QString shown;   // its text on the display
     int bank = 0;    // of the last look-up; bank 1 is named until one succeeds
 
+    QPointer<Form2> self(this);
     while (inTalkgroupSearch()) {
-        // Closed, swapped or cut off while events ran: nothing more is sent
-        // and polling stays off until the user reconnects.
+        // Closed, swapped or cut off while events ran: nothing more of the loop.
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         Dly->setVisible(SendCommand(QStringLiteral("DL")) == QLatin1String("DLN"));
         const bool held = holdingTalkgroup();
         Hold->setVisible(held);
         TrunkType->setText(modeIs({"MD15", "MD16"}) ? QStringLiteral("E") : QStringLiteral("M"));
 
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         SendCommand(QStringLiteral("IDN"));
         const QString line = Module1::ReadPendingReply();
         if (TrunkIds::IsIdLine(line)) {
@@ -175,8 +176,9 @@ void Form2::TrunkIdLoop()
         }
         SetBackColor(Display, BackColor(SendCommand(QStringLiteral("LT")) == QLatin1String("LTN") ? lighton : lightoff));
     }
-    SendCommand(QStringLiteral("IDF"));
-    Scantimer.start();
+    // Polling stays off only after a timeout closed the port (it said so).
+    if (self && TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the talkgroup search")))
+        Scantimer.start();
 }
 
 void Form2::IdCommon()

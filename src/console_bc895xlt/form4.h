@@ -34,6 +34,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class SavedSearches;
+class StopRule;
 
 class Form4 : public ConsoleWindow {
     Q_OBJECT
@@ -157,9 +158,6 @@ public:
     void chkSkip_Click();
     void chkKeyBeep_Click();
     void Label1_DblClick();
-    // The baud box entry of a stored rate: "4800" the first, "9600" the
-    // second; any other rate has none.
-    static std::optional<int> BaudEntry(const QString& rate);
 
     // --- multiscan (form4_multiscan.cpp) ------------------------------------------
     void MSBank_Click(int index);
@@ -273,8 +271,9 @@ private:
     BankCycle Multiscan();
     // The step and its error display yield to window events, during which
     // the console may be closed and destroyed: both return false then, and
-    // nothing of the console may be touched after.
-    bool MultiscanStep();
+    // nothing of the console may be touched after. The step's exchanges
+    // keep `rule`: a broken reply ends the step there.
+    bool MultiscanStep(StopRule& rule);
     bool TrunkedBankError();
     bool multiscanStepRunning_ = false;
 

@@ -11,13 +11,11 @@
 #include "recording.h"
 #include "searchlist.h"
 #include "savedsearches.h"
-#include "settings.h"
-#include "textrules.h"
+#include "storedsettings.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <cmath>
 
 void Form4::Form_Load()
 {
@@ -27,23 +25,20 @@ void Form4::Form_Load()
     // 2, 3. A fresh console holds nothing unsaved; the last frequency file
     // becomes the file dialog's name.
     Module1::ScanlistDirty = false;
-    const QString path = GetSetting(QStringLiteral("BC895"), QStringLiteral("LastFreqFile"), QString());
+    const QString path = StoredSettings::LastFrequencyFile(QStringLiteral("BC895"));
     Dlg1.FileName = path;
 
     // 4. Key beep; ticking the box stores the value again through its procedure.
-    const std::optional<int> beep = ToInteger(GetSetting(QStringLiteral("Options"), QStringLiteral("Keybeep"), QStringLiteral("1")));
-    if (beep && (*beep == 0 || *beep == 1))
-        chkKeyBeep->setChecked(*beep == 1);
+    if (const std::optional<bool> beep = StoredSettings::KeyBeep())
+        chkKeyBeep->setChecked(*beep);
 
     // 5. The multiscan boxes; each one ticked enables "On".
     Multiscan().LoadBoxes();
 
     // 6. Display colour; a stored number that is no colour (out of range,
     // however large) leaves the design colour.
-    const std::optional<double> colour =
-        ToNumber(GetSetting(QStringLiteral("Colors"), QStringLiteral("Backcolor"), QStringLiteral("8454143")));
-    if (colour && *colour >= 0 && *colour <= 0xFFFFFF)
-        setBackColor(std::lround(*colour));
+    if (const std::optional<long> colour = StoredSettings::BackColor())
+        setBackColor(*colour);
 
     // 7. The last frequency file into the grids, and the caption naming it.
     FrequencyFiles::LoadLast(frequencyFiles(), path);
@@ -56,9 +51,9 @@ void Form4::Form_Load()
     // 10 - 15. The port: baud box and COM option first (a COM option other
     // than the first opens the port and starts the polling at once), then the
     // port number, line settings and open, which fail harmlessly on an open port.
-    const int com = ToInteger(GetSetting(QStringLiteral("Options"), QStringLiteral("COM"), QStringLiteral("1"))).value_or(0);
-    const QString baud = GetSetting(QStringLiteral("BC895"), QStringLiteral("Baudrate"), QStringLiteral("9600"));
-    if (const std::optional<int> entry = BaudEntry(baud))
+    const int com = StoredSettings::ComPort().value_or(0);
+    const QString baud = StoredSettings::BaudRate(QStringLiteral("BC895"));
+    if (const std::optional<int> entry = StoredSettings::Bc895BaudEntry(baud))
         Combo4->setListIndex(*entry);
     QRadioButton* const ports[4] = {Option1, Option2, Option3, Option4};
     if (com >= 1 && com <= 4)

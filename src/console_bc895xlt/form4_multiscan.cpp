@@ -6,6 +6,7 @@
 #include "bankcycle.h"
 #include "module1.h"
 #include "prompt.h"
+#include "stoprule.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -76,18 +77,25 @@ void Form4::Timer1_Timer()
         return;
     QPointer<Form4> self(this);
     multiscanStepRunning_ = true;
-    MultiscanStep();
-    if (self)
-        multiscanStepRunning_ = false;
+    StopRule rule(this);
+    MultiscanStep(rule);
+    if (!self)
+        return;
+    multiscanStepRunning_ = false;
+    rule.tellOnStatusLine(QStringLiteral("the multiscan step"), QStringLiteral("Multiscan goes on with the next step."));
 }
 
-bool Form4::MultiscanStep()
+bool Form4::MultiscanStep(StopRule& rule)
 {
+    // A broken reply ends the step there: nothing more of it is sent.
     const BankCycle cycle = Multiscan();
     for (int tried = 0; tried < cycle.count(); ++tried) {
         const int p = cycle.Advance();
-        if (SendCommand(QStringLiteral("MD")) == QLatin1String("MD09"))
-            SendCommand(QStringLiteral("KEY13"));   // leave the trunk scan first
+        const QString mode = rule.send(QStringLiteral("MD"), QStringLiteral("the mode"));
+        if (rule.stopped())
+            break;
+        if (mode == QLatin1String("MD09"))
+            rule.send(QStringLiteral("KEY13"), QStringLiteral("the TRUNK key"));   // leave the trunk scan first
 
         if (p < kConventionalPositions) {
             QString letters;
@@ -96,8 +104,9 @@ bool Form4::MultiscanStep()
                     letters += bankLetter(k);
             if (letters.isEmpty())
                 continue;
-            SendCommand(QStringLiteral("SB ") + letters);
-            SendCommand(QStringLiteral("KEY00"));
+            const QString where = QStringLiteral("the conventional banks ") + letters;
+            rule.send(QStringLiteral("SB ") + letters, where);
+            rule.send(QStringLiteral("KEY00"), where);
             Timer1.setInterval(kConventionalDwellMs);
             // The conventional banks were served as one; the trunked banks come next.
             Module1::MultiscanIndex = kConventionalPositions - 1;
@@ -105,10 +114,11 @@ bool Form4::MultiscanStep()
         }
         if (!cycle.Ticked(p))
             continue;
-        SendCommand(QStringLiteral("KEY13"));
-        SendCommand(QStringLiteral("KEY21 ") + bankLetter(p));
-        SendCommand(QStringLiteral("KEY00"));
-        if (SendCommand(QStringLiteral("IS")) == QLatin1String("NG") && !TrunkedBankError())
+        const QString where = QStringLiteral("trunked bank ") + bankLetter(p);
+        rule.send(QStringLiteral("KEY13"), where);
+        rule.send(QStringLiteral("KEY21 ") + bankLetter(p), where);
+        rule.send(QStringLiteral("KEY00"), where);
+        if (rule.send(QStringLiteral("IS"), where) == QLatin1String("NG") && !TrunkedBankError())
             return false;
         Timer1.setInterval(kTrunkedDwellMs);
         return true;

@@ -8,20 +8,9 @@
 #include "panellabel.h"
 #include "prompt.h"
 #include "settings.h"
-#include "textrules.h"
+#include "storedsettings.h"
 
 #include <QCheckBox>
-
-std::optional<int> Form4::BaudEntry(const QString& rate)
-{
-    const std::optional<double> v = ToNumber(rate);
-    if (!v)
-        return std::nullopt;
-    const double i = *v / 4800 - 1;
-    if (i != 0 && i != 1)
-        return std::nullopt;
-    return static_cast<int>(i);
-}
 
 void Form4::Option1_Click() { LinkSettings::SelectComPort(*this, 1); }
 void Form4::Option2_Click() { LinkSettings::SelectComPort(*this, 2); }
@@ -30,7 +19,7 @@ void Form4::Option4_Click() { LinkSettings::SelectComPort(*this, 4); }
 
 void Form4::Combo4_Click()
 {
-    LinkSettings::BaudRateChosen(*this, {Combo4, QStringLiteral("BC895"), &Form4::BaudEntry});
+    LinkSettings::BaudRateChosen(*this, {Combo4, QStringLiteral("BC895"), &StoredSettings::Bc895BaudEntry});
 }
 
 void Form4::Command3_Click()

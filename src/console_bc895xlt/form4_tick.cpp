@@ -3,6 +3,7 @@
 #include "form4.h"
 
 #include "identity.h"
+#include "modecodes.h"
 #include "module1.h"
 #include "recording.h"
 #include "searchlimits.h"
@@ -12,24 +13,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-
-namespace {
-const QString kMD00 = QStringLiteral("MD00");
-const QString kMD01 = QStringLiteral("MD01");
-const QString kMD02 = QStringLiteral("MD02");
-const QString kMD03 = QStringLiteral("MD03");
-const QString kMD04 = QStringLiteral("MD04");
-const QString kMD05 = QStringLiteral("MD05");
-const QString kMD06 = QStringLiteral("MD06");
-const QString kMD07 = QStringLiteral("MD07");
-const QString kMD08 = QStringLiteral("MD08");
-const QString kMD09 = QStringLiteral("MD09");
-const QString kMD10 = QStringLiteral("MD10");
-const QString kMD12 = QStringLiteral("MD12");
-const QString kMD13 = QStringLiteral("MD13");
-const QString kMD15 = QStringLiteral("MD15");
-const QString kMD16 = QStringLiteral("MD16");
-} // namespace
 
 void Form4::Scantimer_Timer()
 {
@@ -73,54 +56,66 @@ void Form4::ShowSignal(const QString& signalReply)
 
 void Form4::Dispatch(const QString& signalReply)
 {
-    const QString& m = Module1::Mode;
-    if (m == kMD08) {
+    using Bc895Mode::Display;
+    switch (Bc895Mode::DisplayOf(Module1::Mode)) {
+    case Display::UnsolicitedIds:
         UnsolicitedIdLoop();
-    } else if (m == kMD12 || m == kMD06) {
+        break;
+    case Display::TrunkSearch:
         Trunk->setVisible(true);
         Alpha->setText(QString());
         SearchCommon(signalReply);
-    } else if (m == kMD15) {
+        break;
+    case Display::Send:
         SendDisplay();
-    } else if (m == kMD07) {
+        break;
+    case Display::IdReport:
         IdReportLoop();
-    } else if (m == kMD10) {
+        break;
+    case Display::IdOneList:
         Scan->setVisible(false);
         Hold->setVisible(true);
         Search->setVisible(false);
         MHZ->setVisible(false);
         IdCommon(TickReplies::IdListLetter(Module1::SendCommand(QStringLiteral("IC"))));
-    } else if (m == kMD09) {
+        break;
+    case Display::IdScanLists:
         Scan->setVisible(true);
         Hold->setVisible(false);
         Search->setVisible(false);
         MHZ->setVisible(false);
         IdCommon(Mid(Module1::SendCommand(QStringLiteral("IS")), 4));
-    } else if (m == kMD13) {
-        ChannelCommon();
-    } else if (m == kMD16) {
+        break;
+    case Display::AutoSearch:
         Auto->setVisible(true);
         Alpha->setText(QString());
         SearchCommon(signalReply);
-    } else if (m == kMD03) {
+        break;
+    case Display::SearchHold:
         Alpha->setText(QString());
         Hold->setVisible(true);
         SearchCommon(signalReply);
-    } else if (m == kMD04) {
+        break;
+    case Display::Weather:
         Alpha->setText(QString());
         Wx->setVisible(true);
         SearchCommon(signalReply);
-    } else if (m == kMD05) {
+        break;
+    case Display::WeatherHold:
         Alpha->setText(QString());
         Wx->setVisible(true);
         Hold->setVisible(true);
         SearchCommon(signalReply);
-    } else if (m == kMD02) {
+        break;
+    case Display::Search:
         Hold->setVisible(false);
         Trunk->setVisible(false);
         SearchCommon(signalReply);
-    } else if (m == kMD01 || m == kMD00) {
+        break;
+    case Display::Channel:
         ChannelCommon();
+        break;
+    case Display::None:
+        break;   // the display keeps what it showed
     }
-    // Any other reply ("MD11", "MD14", nothing): the display keeps what it showed.
 }

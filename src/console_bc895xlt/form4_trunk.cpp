@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 using Module1::KeyEntry;
 using Module1::Mode;
@@ -43,10 +44,11 @@ void Form4::IdReportLoop()
     if (!KeyEntry)
         Frequency->setText(kNoTalkgroup);
 
+    QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD07")) {
-        // Closed, swapped or cut off while events ran: not one more exchange.
+        // Closed, swapped or cut off while events ran: nothing more of the loop.
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         const std::optional<QString> id = TrunkIds::ReportedId(SendCommand(QStringLiteral("IDN")));
         UpdateCaption();
         QString display = kNoTalkgroup;
@@ -63,11 +65,12 @@ void Form4::IdReportLoop()
         if (!KeyEntry)
             Frequency->setText(display);
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         SendCommand(QStringLiteral("IDF"));
         Mode = Left(SendCommand(QStringLiteral("MD")), 4);
     }
-    SendCommand(QStringLiteral("IDF"));
+    if (self)
+        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the ID report loop"));
 }
 
 void Form4::UnsolicitedIdLoop()
@@ -75,9 +78,10 @@ void Form4::UnsolicitedIdLoop()
     TrunkLoopPresets(true);
     SendCommand(QStringLiteral("IDN"));
 
+    QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD08")) {
         if (!TrunkLoop::Yield(this))
-            return;
+            break;
         // Nothing has been shown since the window opened.
         if (Frequency->text() == QLatin1String("Initializing"))
             Frequency->setText(QStringLiteral("Non-Active ID"));
@@ -88,7 +92,8 @@ void Form4::UnsolicitedIdLoop()
         }
         Mode = SendCommand(QStringLiteral("MD"));
     }
-    SendCommand(QStringLiteral("IDF"));
+    if (self)
+        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the unsolicited ID report loop"));
 }
 
 void Form4::IdCommon(const QString& listLetters)
@@ -134,9 +139,8 @@ void Form4::SendDisplay()
 
 void Form4::TrunkIdLookup(const QString& id)
 {
-    const std::optional<double> mhz = TrunkLookup::ReplyMHz(SendCommand(QStringLiteral("SG")));
-    const std::optional<int> row =
-        TrunkLookup::ChannelRowOf(*MSFlexGrid1, mhz ? Format(*mhz, QStringLiteral("0.0000")) : QString());
+    const std::optional<int> row = TrunkLookup::ChannelRowOf(
+        *MSFlexGrid1, TrunkLookup::ReplyFrequencyText(SendCommand(QStringLiteral("SG"))).value_or(QString()));
     if (!row) {
         Alpha->setText(QString());
         return;

@@ -7,6 +7,8 @@
 #include "gridlayout.h"
 #include "module1.h"
 #include "prompt.h"
+#include "stoprule.h"
+#include "dialogs/talkgroupcommands.h"
 #include "textrules.h"
 #include "trunkbank.h"
 
@@ -56,27 +58,13 @@ private:
     bool on_ = true;
 };
 
-// "IC " with the list letter and the slot digit ("0" for slot 10).
-QString slotCommand(int list, int n)
+// The place of a slot in the messages: "ID B3".
+QString slotPlace(int list, int n)
 {
-    return QStringLiteral("IC ") + BankLetter(list) + QString::number(n % 10);
+    return QStringLiteral("ID ") + BankLetter(list) + TalkgroupCommands::SlotDigit(n);
 }
 
-// A reply that names the slot asked for and holds an ID at positions 7-12.
-bool idReply(const QString& reply, const QString& command)
-{
-    if (!reply.startsWith(command + QLatin1Char(' ')))
-        return false;
-    const QString id = Mid(reply, 7, 6);
-    bool any = false;
-    for (QChar c : id) {
-        if (c.isDigit() || c == QLatin1Char('-'))
-            any = true;
-        else if (c != QLatin1Char(' '))
-            return false;
-    }
-    return any;
-}
+const QString kSignalPlace = QStringLiteral("the frequency the scanner is on");
 
 // The keys that enter an ID on the scanner's keypad, Enter last. The leading
 // digit of a six-digit number is not keyed.
@@ -115,35 +103,32 @@ void Form4::mnuOwnloadTrunk_Click()
     Frequency->setText(QStringLiteral("Reading ID's"));
     WaitPointer wait;
 
-    const QString signal = Module1::SendCommand(QStringLiteral("SG"));
-    // A scanner that did not answer has been reported by the exchange.
-    const std::optional<int> bank = MSComm1.PortOpen() ? TrunkedBank(*MSFlexGrid1, signal) : std::nullopt;
-    if (!bank && MSComm1.PortOpen()) {
+    StopRule rule(this);
+    const QString signal = rule.send(QStringLiteral("SG"), kSignalPlace);
+    const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
+    if (!bank && !rule.stopped()) {
         wait.restore();
         frequencyNotFound();
     }
 
-    // The first reply that is no ID ends the download: the slots not read
-    // keep what they held.
-    for (int list = 0; bank && list < kLists; ++list) {
+    // A reply that is neither an ID of the slot nor "NG" (an empty slot)
+    // ends the download: the slots not read keep what they held.
+    for (int list = 0; bank && list < kLists && !rule.stopped(); ++list) {
         for (int n = 1; n <= 10; ++n) {
-            const QString command = slotCommand(list, n);
-            const QString reply = Module1::SendCommand(command);
-            if (!idReply(reply, command)) {
-                wait.restore();
-                if (MSComm1.PortOpen())
-                    Prompt::MsgBox(QStringLiteral("The scanner's reply for ID %1 could not be read, so the download "
-                                                  "stopped there. The IDs not read were left as they were.")
-                                       .arg(command.mid(3)),
-                                   Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Download Stopped"));
-                list = kLists;
+            TalkgroupCommands::SlotReply slot;
+            rule.send(TalkgroupCommands::ReadCommand(list, n), slotPlace(list, n), [&](const QString& reply) {
+                slot = TalkgroupCommands::ReadSlotReply(reply, list, n);
+                return slot.kind != TalkgroupCommands::SlotReply::Broken;
+            });
+            if (rule.stopped())
                 break;
-            }
-            MSFlexGrid2->setTextMatrix(TalkgroupRow(*bank, list, n), TgCol_Id, Mid(reply, 7, 6));
+            MSFlexGrid2->setTextMatrix(TalkgroupRow(*bank, list, n), TgCol_Id, slot.id);
         }
     }
 
     wait.restore();
+    rule.tellInBox(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
+                   QStringLiteral("The IDs not read were left as they were."));
     Scantimer.start();
 }
 
@@ -168,28 +153,37 @@ void Form4::mnuUploadTrunk_Click()
     }
     WaitPointer wait;
 
-    const QString signal = Module1::SendCommand(QStringLiteral("SG"));
-    const std::optional<int> bank = MSComm1.PortOpen() ? TrunkedBank(*MSFlexGrid1, signal) : std::nullopt;
+    StopRule rule(this);
+    const QString signal = rule.send(QStringLiteral("SG"), kSignalPlace);
+    const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
     if (!bank) {
         wait.restore();
-        if (MSComm1.PortOpen())
+        if (rule.stopped())
+            rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
+                           QStringLiteral("No ID was keyed into the scanner."));
+        else
             frequencyNotFound();
         Scantimer.start();
         running = false;
         return;
     }
 
-    // After a timeout nothing more reaches the scanner: the keying stops there.
-    for (int list = 0; list < kLists && MSComm1.PortOpen(); ++list) {
-        for (int n = 1; n <= 10 && MSComm1.PortOpen(); ++n) {
-            Module1::SendCommand(slotCommand(list, n));
+    // A broken reply (a timeout included) ends the keying there.
+    for (int list = 0; list < kLists && !rule.stopped(); ++list) {
+        for (int n = 1; n <= 10 && !rule.stopped(); ++n) {
+            const QString place = slotPlace(list, n);
+            rule.send(TalkgroupCommands::ReadCommand(list, n), place);
             for (const QString& key : idKeys(MSFlexGrid2->TextMatrix(TalkgroupRow(*bank, list, n), TgCol_Id)))
-                Module1::SendCommand(key);
+                rule.send(key, place);
         }
     }
 
     wait.restore();
     Scantimer.start();
-    Module1::SendCommand(QStringLiteral("KEY00"));
+    rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));
+    rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
+                   rule.stopped() ? QStringLiteral("That ID may be keyed in part; the IDs not keyed were left as "
+                                                   "they were in the scanner.")
+                                  : QString());
     running = false;
 }

@@ -55,8 +55,12 @@ QStringList SaveCommands(int bank, const Map& map)
     for (int b = 0; b < kBlocks; ++b)
         if (map[size_t(b)] >= 0 && map[size_t(b)] < kTaken)
             out << QStringLiteral("FB %1 %2 %3").arg(letter).arg(b).arg(map[size_t(b)], 2, 10, QLatin1Char('0'));
-    out << QStringLiteral("KEY13");
     return out;
+}
+
+QString SaveClosing()
+{
+    return QStringLiteral("KEY13");
 }
 
 } // namespace FleetMap

@@ -33,7 +33,9 @@ struct Rule {
 Rule BlockRule(int block, int code);
 
 // "Save Fleetmap" for bank 0..9: channel 1 selected, the bank made a
-// Motorola Type 1 bank, each block's code but the taken ones, then TRUNK.
+// Motorola Type 1 bank, each block's code but the taken ones; then the
+// closing TRUNK key (SaveClosing), which the save sends however it went.
 QStringList SaveCommands(int bank, const Map& map);
+QString SaveClosing();
 
 } // namespace FleetMap

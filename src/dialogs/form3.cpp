@@ -7,6 +7,7 @@
 #include "gridlayout.h"
 #include "module1.h"
 #include "named.h"
+#include "stoprule.h"
 #include "textrules.h"
 #include "transferrun.h"
 #include "trunktype.h"
@@ -89,7 +90,7 @@ void Form3::Form_Load()
         }
     }
     Combo2->setListIndex(0);
-    const int type = TrunkType::IndexOfReply(Module1::SendCommand(QStringLiteral("TB")));
+    const int type = TrunkType::IndexOfReply(send(QStringLiteral("TB")));
     if (type >= 0)
         Combo1->setListIndex(type);
     updateContinue();
@@ -122,7 +123,11 @@ void Form3::Command1_Click()
 {
     if (!Command1->isEnabled())
         return;
-    const QString bank = TrunkType::BankOfReply(Module1::SendCommand(QStringLiteral("TB")));
+    const QString bank = TrunkType::BankOfReply(send(QStringLiteral("TB")));
+    if (stopped()) {
+        close();   // the operation says what stopped
+        return;
+    }
     if (bank.isEmpty()) {
         // A "TR" without its bank would program nothing the user chose.
         Label2->setText(QStringLiteral("The scanner did not report the bank being programmed. "
@@ -136,10 +141,20 @@ void Form3::Command1_Click()
                                      TrunkType::StepCode(type, Combo2->ListIndex()));
     else
         command = TrunkType::Command(bank, type);
-    Module1::SendCommand(QStringLiteral("KEY13"));
-    Module1::SendCommand(command);
-    MousePointer::SetHourglass(true);
+    send(QStringLiteral("KEY13"));
+    send(command);
+    MousePointer::SetHourglass(!stopped());
     close();
+}
+
+QString Form3::send(const QString& command)
+{
+    return rule_ ? rule_->send(command, where_) : Module1::SendCommand(command);
+}
+
+bool Form3::stopped() const
+{
+    return rule_ && rule_->stopped();
 }
 
 void Form3::closeEvent(QCloseEvent* event)
@@ -149,15 +164,21 @@ void Form3::closeEvent(QCloseEvent* event)
         emit Unloaded();
 }
 
-void Form3::ShowModal(QWidget* owner)
+void Form3::ShowModal(QWidget* owner, StopRule* rule, const QString& where)
 {
     QPointer<Form3> form = new Form3(owner);
+    form->rule_ = rule;
+    form->where_ = where;
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowFlag(Qt::Window);
     form->setWindowModality(Qt::ApplicationModal);
     form->Form_Load();
     if (!form)
         return;
+    if (form->stopped()) {
+        form->close();   // nothing to choose for a scanner that cannot be read
+        return;
+    }
     form->show();
     if (ShownHook)
         ShownHook(form);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class ComboBox;
+class StopRule;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,7 +33,9 @@ public:
     // Loads and shows the window modal over `owner`, and returns once it has
     // closed, however it closed. Window events run meanwhile (a local event
     // loop), so a test answers it through ShownHook or a queued action.
-    static void ShowModal(QWidget* owner);
+    // Within an operation its exchanges keep the operation's `rule`, at
+    // `where`: a broken reply closes the window and sends nothing more.
+    static void ShowModal(QWidget* owner, StopRule* rule = nullptr, const QString& where = QString());
     // Called with the window just shown (tests).
     static std::function<void(Form3*)> ShownHook;
 
@@ -45,4 +48,10 @@ protected:
 private:
     // Continue is offered only for a command the scanner can take.
     void updateContinue();
+    // One exchange, within the operation when there is one.
+    QString send(const QString& command);
+    bool stopped() const;
+
+    StopRule* rule_ = nullptr;
+    QString where_;
 };

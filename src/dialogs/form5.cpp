@@ -5,6 +5,7 @@
 #include "module1.h"
 #include "named.h"
 #include "prompt.h"
+#include "stoprule.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -83,8 +84,20 @@ void Form5::Command2_Click()
     for (int b = 0; b < FleetMap::kBlocks; ++b)
         map[size_t(b)] = cboBlock[size_t(b)]->ListIndex();
     // From one procedure without a yield, so no polling tick falls between them.
-    for (const QString& c : FleetMap::SaveCommands(cboBank->ListIndex(), map))
-        Module1::SendCommand(c);
+    const int bank = cboBank->ListIndex();
+    const QStringList commands = FleetMap::SaveCommands(bank, map);
+    StopRule rule(Module1::ActiveConsole());
+    for (int i = 0; i < commands.size() && !rule.stopped(); ++i) {
+        // "MA001", "TR L 1", then one "FB L b cc" per block.
+        const QString where = i == 0 ? QStringLiteral("the selection of channel 1")
+            : i == 1                 ? QStringLiteral("the system type of bank %1").arg(bank + 1)
+                                     : QStringLiteral("block %1").arg(commands[i].section(QLatin1Char(' '), 2, 2));
+        rule.send(commands[i], where);
+    }
+    rule.close(FleetMap::SaveClosing(), QStringLiteral("the TRUNK key"));
+    rule.tellInBox(QStringLiteral("Save Stopped"), QStringLiteral("saving the fleet map"),
+                   rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner.")
+                                  : QString());
 }
 
 void Form5::Command1_Click()

@@ -9,7 +9,6 @@
 #include "prompt.h"
 #include "textrules.h"
 
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,16 +41,13 @@ void Form8::Command1_Click()
     if (!ChooseFile())
         return;
     const QString& name = CommonDialog1.FileName;
-    // The records go on from the last channel the file holds. A file that
-    // cannot be read leaves the proposal as it was.
+    // The records go on from the last channel the file holds (a new file
+    // starts at 1). A file that cannot be read leaves the proposal as it was.
     QString last = QStringLiteral("0");
-    bool readable = true;
-    if (QFileInfo::exists(name)) {
-        const ApfReadResult file = ReadApfFile(name);
-        readable = file.error.isEmpty();
-        if (readable && !file.records.isEmpty())
-            last = file.records.back().ApfChannel;
-    }
+    const ApfReadResult file = ReadApfFile(name);
+    const bool readable = file.error.isEmpty() || file.missing;
+    if (file.error.isEmpty() && !file.lastChannel.isNull())
+        last = file.lastChannel;
     if (const std::optional<int> n = ToInteger(last); readable && n && *n < 32767)
         Text1->setText(QString::number(*n + 1));
     Command3->setEnabled(true);

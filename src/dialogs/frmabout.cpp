@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -36,44 +37,68 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Kelmora"));
-    setFixedSize(430, 250);
 
-    // A label of the box, placed.
-    auto label = [this](const char* name, const QString& text, const QRect& at) {
-        auto* l = new QLabel(text, this);
+    auto label = [](const char* name, const QString& text, QWidget* parent) {
+        auto* l = new QLabel(text, parent);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(at);
         return l;
     };
-    Image1 = label("Image1", QString(), QRect(18, 18, 72, 96));
+    Image1 = label("Image1", QString(), this);
     Image1->setPixmap(productPicture());
 
-    QFont title(QStringLiteral("DejaVu Serif"));
-    title.setPixelSize(34);
-    title.setBold(true);
-    Label3 = label("Label3", QStringLiteral("Kelmora"), QRect(112, 18, 300, 44));
-    Label3->setFont(title);
+    // The shadowed title: the silver copy 2 px right of and below the black one.
+    QFont titleFont(QStringLiteral("DejaVu Serif"));
+    titleFont.setPixelSize(34);
+    titleFont.setBold(true);
+    auto* title = new QWidget(this);
+    Label3 = label("Label3", QStringLiteral("Kelmora"), title);
     Label3->setStyleSheet(QStringLiteral("color: silver;"));
-    Label4 = label("Label4", QStringLiteral("Kelmora"), QRect(110, 16, 300, 44));
-    Label4->setFont(title);
+    Label4 = label("Label4", QStringLiteral("Kelmora"), title);
     Label4->setStyleSheet(QStringLiteral("color: black;"));
+    for (QLabel* l : {Label3, Label4})
+        l->setFont(titleFont);
+    const QSize titleSize = Label4->sizeHint();
+    Label4->setGeometry(QRect(QPoint(0, 0), titleSize));
+    Label3->setGeometry(QRect(QPoint(2, 2), titleSize));
+    title->setFixedSize(titleSize + QSize(2, 2));
 
-    Label2 = label("Label2", QStringLiteral("Version: 1.00"), QRect(112, 64, 300, 20));
-    Label1 = label("Label1", QStringLiteral("Computer Control Software for Trunking Scanners"), QRect(112, 86, 310, 20));
-
-    lblScanner = label("lblScanner", QString(), QRect(112, 124, 300, 20));
-    lblSerial = label("lblSerial", QString(), QRect(112, 146, 300, 20));
-    lblFirmware = label("lblFirmware", QString(), QRect(112, 168, 300, 20));
+    Label2 = label("Label2", QStringLiteral("Version: 1.00"), this);
+    Label1 = label("Label1", QStringLiteral("Computer Control Software for Trunking Scanners"), this);
+    lblScanner = label("lblScanner", QString(), this);
+    lblSerial = label("lblSerial", QString(), this);
+    lblFirmware = label("lblFirmware", QString(), this);
     for (QLabel* l : {lblScanner, lblSerial, lblFirmware})
         l->setTextFormat(Qt::PlainText);   // the scanner's texts are shown as they are
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(322, 206, 90, 30);
+    Command1->setMinimumSize(90, 30);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
 
+    // Laid out rather than placed, so that every text shows whole in any
+    // desktop font.
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(title);
+    texts->addWidget(Label2);
+    texts->addWidget(Label1);
+    texts->addSpacing(16);
+    for (QLabel* l : {lblScanner, lblSerial, lblFirmware})
+        texts->addWidget(l);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(18, 16, 18, 14);
+    box->addLayout(top);
+    box->addStretch(1);
+    box->addWidget(Command1, 0, Qt::AlignRight);
+
     Form_Load();
+    // The labels are filled once, so the box's size is settled here.
+    setFixedSize(sizeHint().expandedTo(QSize(430, 250)));
 }
 
 void frmAbout::Form_Load()

@@ -27,7 +27,8 @@ void writeRow(MSFlexGrid& grid, int channel, const ChannelCommands::Record& r)
         grid.setText(*r.tone);
 }
 
-// The download; false when it could not start (another transfer runs).
+// The download; false when it could not start (another transfer runs) or
+// a broken reply stopped it.
 bool download(TransferFrame* dialog)
 {
     TransferRun run(dialog);
@@ -35,9 +36,13 @@ bool download(TransferFrame* dialog)
         return false;
     const QString mode = run.console()->mode->text();
     if (mode == QLatin1String("MD07") || mode == QLatin1String("MD08"))
-        run.send(QStringLiteral("KEY01"));
+        run.send(QStringLiteral("KEY01"), QStringLiteral("the MANUAL key"));
     run.begin(QStringLiteral("Downloading..."));
     run.yield();
+    int total = 0;
+    for (int bank = 0; bank < 10; ++bank)
+        total += run.bankTicked(bank) ? 30 : 0;
+    int read = 0;
     Module1::TrunkBankSelected = false;   // also when the run stops before its banks
     for (int bank = 0; bank < 10 && run.ok(); ++bank) {
         Module1::TrunkBankSelected = false;
@@ -45,9 +50,16 @@ bool download(TransferFrame* dialog)
             continue;
         Module1::ScanlistDirty = true;
         for (int ch = 30 * bank + 1; ch <= 30 * bank + 30; ++ch) {
-            const QString reply = run.send(ChannelCommands::ReadCommand(ch));
+            // A reply that is no record of this channel is a broken one: the
+            // run stops there, and this row and the rest stay as they are.
+            std::optional<ChannelCommands::Record> record;
+            run.send(ChannelCommands::ReadCommand(ch), QStringLiteral("channel %1").arg(ch),
+                     [&](const QString& reply) {
+                         record = ChannelCommands::ParseReply(reply, ch, Module1::CtcssTone);
+                         return record.has_value();
+                     });
             if (!run.ok())
-                break;   // the link is lost: this row and the rest stay as they are
+                break;
             run.showChannel(ch);
             const bool goOn = run.yield();
             // The reply in hand is written while the console is open, even
@@ -55,14 +67,18 @@ bool download(TransferFrame* dialog)
             ConsoleWindow* console = run.console();
             if (!console)
                 break;
-            // A reply that is no record of this channel leaves the row alone.
-            if (const auto record = ChannelCommands::ParseReply(reply, ch, Module1::CtcssTone))
-                writeRow(*console->MSFlexGrid1, ch, *record);
+            writeRow(*console->MSFlexGrid1, ch, *record);
+            ++read;
             if (!goOn)
                 break;
         }
     }
-    return true;
+    run.tellIfStopped(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
+                      QStringLiteral("%1 of %2 channels were read; the channels not read were left as they were.")
+                          .arg(read)
+                          .arg(total));
+    run.finish();
+    return !run.broke();
 }
 
 } // namespace

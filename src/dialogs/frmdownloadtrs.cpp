@@ -30,24 +30,34 @@ void markPriority(MSFlexGrid& grid, int bank, int list, int slot)
 }
 
 // The 100 slots of one bank, each with its "IC" and its list's "PI". A reply
-// that is no record of the slot leaves the slot as it was. False when the run
+// that is neither a record of the slot nor "NG" (an empty slot) is a broken
+// one: the run stops there and the slot stays as it was. False when the run
 // must stop.
 bool readBank(TransferRun& run, int bank, bool clearTags)
 {
     for (int list = 0; list < 10; ++list) {
         for (int slot = 1; slot <= 10; ++slot) {
             const int row = TalkgroupRow(bank, list, slot);
-            const std::optional<QString> id = ParseIdReply(run.send(ReadCommand(list, slot)), list, slot);
-            const std::optional<int> priority = ParsePriorityReply(run.send(PriorityQuery(list)), list);
+            const QString where = TrunkTransfer::SlotPlace(bank, list, slot);
+            SlotReply id;
+            run.send(ReadCommand(list, slot), where, [&](const QString& reply) {
+                id = ReadSlotReply(reply, list, slot);
+                return id.kind != SlotReply::Broken;
+            });
+            if (!run.ok())
+                return false;
+            std::optional<int> priority;
+            run.send(PriorityQuery(list), where, [&](const QString& reply) {
+                priority = ParsePriorityReply(reply, list);
+                return priority.has_value();
+            });
             ConsoleWindow* console = run.console();
             if (!console)
                 return false;
             MSFlexGrid& grid = *console->MSFlexGrid2;
-            if (id) {
-                setCell(grid, row, TgCol_Id, *id);
-                if (clearTags)
-                    setCell(grid, row, TgCol_Alpha, QString());
-            }
+            setCell(grid, row, TgCol_Id, id.id);
+            if (clearTags)
+                setCell(grid, row, TgCol_Alpha, QString());
             if (priority)
                 markPriority(grid, bank, list, *priority);
             // The window keeps answering during a bank's 200 exchanges.
@@ -58,12 +68,16 @@ bool readBank(TransferRun& run, int bank, bool clearTags)
     return true;
 }
 
-// The download; false when it could not start (another transfer runs).
+// The download; false when it could not start (another transfer runs) or a
+// broken reply stopped it.
 bool download(TransferFrame* dialog)
 {
     const bool clearTags = static_cast<frmDownloadtrs*>(dialog)->Check1->isChecked();
     return TrunkTransfer::Run(
-        dialog, QStringLiteral("Reading ID's"), [](int) { Module1::ScanlistDirty = true; },
+        dialog, QStringLiteral("Reading ID's"),
+        {QStringLiteral("Download Stopped"), QStringLiteral("the download"),
+         QStringLiteral("The IDs not read were left as they were.")},
+        [](int) { Module1::ScanlistDirty = true; },
         [clearTags](TransferRun& run, int bank) { return readBank(run, bank, clearTags); });
 }
 

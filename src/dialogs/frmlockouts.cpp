@@ -4,49 +4,17 @@
 #include "consolewindow.h"
 #include "dialogs/dialoghost.h"
 #include "module1.h"
+#include "skipmemory.h"
+#include "stoprule.h"
 #include "textrules.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <cmath>
 
-using Module1::SendCommand;
-
-namespace {
-
-// A frequency reply: its digits from the third character on, in 100 Hz
-// (eight at most, the scanner's field). Anything else is no entry.
-std::optional<double> frequencyOf(const QString& line)
-{
-    const QString digits = Mid(line, 3);
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    for (QChar c : digits)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    return digits.toDouble() / 10000;
-}
-
-// An ID reply: the text from its third character on, printable, not blank.
-// It goes back to the scanner in a command, so it may hold nothing else.
-std::optional<QString> idOf(const QString& line)
-{
-    const QString id = Mid(line, 3);
-    if (id.trimmed().isEmpty())
-        return std::nullopt;
-    for (QChar c : id)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return std::nullopt;
-    return id;
-}
-
-QString frequencyEntry(double mhz)
-{
-    return Format(mhz, QStringLiteral("0.0000"));
-}
-
-} // namespace
+using SkipMemory::FrequencyEntry;
+using SkipMemory::FrequencyOf;
+using SkipMemory::IdOf;
 
 frmLockouts* frmLockouts::Open()
 {
@@ -122,87 +90,100 @@ void frmLockouts::Form_Load()
     bc895_ = Module1::Model == QLatin1String("BC895");
     kind_ = KindFor(Module1::Model, console_->mode ? console_->mode->text() : QString());
 
+    StopRule rule(console_);
     if (bc895_)
-        readBc895();
+        readBc895(rule);
     else if (kind_ == Kind::Frequencies)
-        readBc245Frequencies();
+        readBc245Frequencies(rule);
     else
-        readBc245Ids();
+        readBc245Ids(rule);
 
     List1->setAllSelected(true);
     if (List1->ListCount() > 0)
         List1->setListIndex(0);
 }
 
-void frmLockouts::markIncomplete()
+void frmLockouts::markIncomplete(StopRule* rule)
 {
     incomplete_ = true;
+    if (!rule || !rule->tell(QStringLiteral("reading the list"), QStringLiteral("Done will change nothing."),
+                             [this](const QString& text) { say(text); }))
+        Label2->show();
+}
+
+void frmLockouts::say(const QString& text)
+{
+    Label2->setText(text);
     Label2->show();
 }
 
 void frmLockouts::sayModeChanged()
 {
-    Label2->setText(kind_ == Kind::Frequencies
-                        ? QStringLiteral("The scanner is in a trunking mode now, so Done changed nothing. Return it "
-                                         "to a conventional mode, then click Done again.")
-                        : QStringLiteral("The scanner has left the trunking modes, so Done changed nothing. Return "
-                                         "it to a trunking mode, then click Done again."));
-    Label2->show();
+    say(kind_ == Kind::Frequencies
+            ? QStringLiteral("The scanner is in a trunking mode now, so Done changed nothing. Return it "
+                             "to a conventional mode, then click Done again.")
+            : QStringLiteral("The scanner has left the trunking modes, so Done changed nothing. Return "
+                             "it to a trunking mode, then click Done again."));
 }
 
-void frmLockouts::readBc895()
+void frmLockouts::readBc895(StopRule& rule)
 {
-    QString rest = kind_ == Kind::TalkgroupIds ? Module1::ReadIdLockoutList() : Module1::ReadSearchSkipList();
+    const bool ids = kind_ == Kind::TalkgroupIds;
+    const QString reply = ids ? Module1::ReadIdLockoutList() : Module1::ReadSearchSkipList();
     // A whole dump ends in the line "END"; the empty reply (no answer, port
     // closed) or a dump cut short is not the whole memory.
-    while (rest != QLatin1String("END")) {
-        const qsizetype cr = rest.indexOf(QLatin1Char('\r'));
-        if (cr < 0) {
-            markIncomplete();
-            return;
-        }
-        const QString line = rest.left(cr);
-        rest.remove(0, cr + 1);
-        if (kind_ == Kind::TalkgroupIds) {
-            if (const std::optional<QString> id = idOf(line))
-                List1->AddItem(*id);
-            else
-                markIncomplete();
-        } else if (const std::optional<double> f = frequencyOf(line)) {
-            List1->AddItem(frequencyEntry(*f));
-        } else {
-            markIncomplete();
-        }
+    if (!rule.take(QString(), QStringLiteral("the list"))) {
+        markIncomplete(&rule);
+        return;
+    }
+    const SkipMemory::Dump dump = SkipMemory::SplitDump(reply, ids);
+    for (const QString& entry : dump.entries)
+        List1->AddItem(entry);
+    if (!dump.complete) {
+        rule.stop(QStringLiteral("entry %1 of the list").arg(dump.entries.size() + 1));
+        markIncomplete(&rule);
     }
 }
 
-void frmLockouts::readBc245Frequencies()
+void frmLockouts::readBc245Frequencies(StopRule& rule)
 {
     for (int n = 1; n <= 50; ++n) {
-        const QString r = SendCommand(QStringLiteral("SS") + Format(n, QStringLiteral("00")));
-        const std::optional<double> f = r.startsWith(QLatin1String("SS")) ? frequencyOf(r) : std::nullopt;
-        if (!f) {
-            markIncomplete();   // no answer, or one that is no slot
+        // No answer, or one that is no slot, ends the reading.
+        std::optional<double> f;
+        rule.send(QStringLiteral("SS") + Format(n, QStringLiteral("00")), QStringLiteral("slot %1").arg(n),
+                  [&f](const QString& r) {
+                      f = r.startsWith(QLatin1String("SS")) ? FrequencyOf(r) : std::nullopt;
+                      return f.has_value();
+                  });
+        if (rule.stopped()) {
+            markIncomplete(&rule);
             return;
         }
         if (*f <= 0)
             return;             // an empty slot: no further slots
-        List1->AddItem(frequencyEntry(*f));
+        List1->AddItem(FrequencyEntry(*f));
     }
 }
 
-void frmLockouts::readBc245Ids()
+void frmLockouts::readBc245Ids(StopRule& rule)
 {
     for (int n = 1; n <= 100; ++n) {
-        const QString r = SendCommand(QStringLiteral("IL") + Format(n, QStringLiteral("000")));
-        if (r == QLatin1String("IL ------"))
-            return;             // no further slots
-        // "IL", a blank and the ID: the blank goes back out between command and ID.
-        const std::optional<QString> id = r.startsWith(QLatin1String("IL ")) ? idOf(r) : std::nullopt;
-        if (!id) {
-            markIncomplete();   // no answer, or one that is no slot ("ERR")
+        // "IL", a blank and the ID: the blank goes back out between command
+        // and ID. No answer, or one that is no slot ("ERR"), ends the reading.
+        std::optional<QString> id;
+        bool last = false;
+        rule.send(QStringLiteral("IL") + Format(n, QStringLiteral("000")), QStringLiteral("slot %1").arg(n),
+                  [&](const QString& r) {
+                      last = r == QLatin1String("IL ------");
+                      id = r.startsWith(QLatin1String("IL ")) ? IdOf(r) : std::nullopt;
+                      return last || id.has_value();
+                  });
+        if (rule.stopped()) {
+            markIncomplete(&rule);
             return;
         }
+        if (last)
+            return;             // no further slots
         List1->AddItem(*id);
     }
 }
@@ -221,29 +202,49 @@ void frmLockouts::Command1_Click()
             sayModeChanged();
             return;
         }
+        Label2->hide();
+        StopRule rule(console_);
+        const auto entry = [this](int i) { return QStringLiteral("the entry ") + List1->List(i); };
+        int written = 0;
         if (kind_ == Kind::TalkgroupIds) {
             const QString code = Right(modeCode, 2);
             const QStringList searches = bc895_ ? QStringList{"07", "08"} : QStringList{"09", "10", "14", "15"};
             const bool searching = searches.contains(code);
-            SendCommand(QStringLiteral("KEY07"));
-            SendCommand(QStringLiteral("KEY06H"));
+            rule.send(QStringLiteral("KEY07"), QStringLiteral("the HOLD key"));
+            rule.send(QStringLiteral("KEY06H"), QStringLiteral("the L/O key"));
             // The BC245XLT's entries begin with the blank that separates command and ID.
             const QString lock = bc895_ ? QStringLiteral("ILR ") : QStringLiteral("ILR");
             const QString release = bc895_ ? QStringLiteral("ILD ") : QStringLiteral("ILD");
-            for (int i = 0; i < List1->ListCount(); ++i)
-                SendCommand((List1->Selected(i) ? lock : release) + List1->List(i));
-            SendCommand(searching ? QStringLiteral("KEY09") : QStringLiteral("KEY00"));
+            for (int i = 0; i < List1->ListCount() && !rule.stopped(); ++i) {
+                rule.send((List1->Selected(i) ? lock : release) + List1->List(i), entry(i));
+                written += rule.stopped() ? 0 : 1;
+            }
+            // The scanner searches or scans again however the list went.
+            if (searching)
+                rule.close(QStringLiteral("KEY09"), QStringLiteral("the SRCH key"));
+            else
+                rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));
         } else {
-            SendCommand(QStringLiteral("KEY09"));
-            SendCommand(QStringLiteral("KEY07"));
-            SendCommand(QStringLiteral("KEY06H"));
-            for (int i = 0; i < List1->ListCount(); ++i) {
+            rule.send(QStringLiteral("KEY09"), QStringLiteral("the SRCH key"));
+            rule.send(QStringLiteral("KEY07"), QStringLiteral("the HOLD key"));
+            rule.send(QStringLiteral("KEY06H"), QStringLiteral("the L/O key"));
+            for (int i = 0; i < List1->ListCount() && !rule.stopped(); ++i) {
                 if (!List1->Selected(i))
                     continue;
-                if (const std::optional<double> mhz = ToNumber(List1->List(i)))
-                    SendCommand(QStringLiteral("SS") + Format(std::round(*mhz * 10000), QStringLiteral("00000000")));
+                if (const std::optional<QString> keep = SkipMemory::KeepCommand(List1->List(i))) {
+                    rule.send(*keep, entry(i));
+                    written += rule.stopped() ? 0 : 1;
+                }
             }
         }
+        // The list stays in the window, so that Done can write it again.
+        if (rule.tell(QStringLiteral("Done"),
+                      rule.stopped() ? QStringLiteral("%1 entries were written back; click Done to write the list "
+                                                      "again.")
+                                           .arg(written)
+                                     : QString(),
+                      [this](const QString& text) { say(text); }))
+            return;
     }
     close();
 }

@@ -8,7 +8,8 @@
 // clearing keys would empty the other memory: "Done" then sends nothing and
 // says so, and works again once the scanner is back. A list that could not be
 // read in full is marked incomplete, and "Done" sends nothing for it, so no
-// entry the user never saw is released.
+// entry the user never saw is released. A "Done" that a broken reply stopped
+// says where, and the window stays, so that "Done" can write the list again.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +17,7 @@
 
 class CheckList;
 class ConsoleWindow;
+class StopRule;
 class QLabel;
 class QPushButton;
 
@@ -30,7 +32,7 @@ public:
 
     CheckList* List1;
     QLabel* Label1;
-    QLabel* Label2;        // says when the list is incomplete
+    QLabel* Label2;        // says when the list is incomplete, or where "Done" stopped
     QPushButton* Command1; // "Done"
     QPushButton* Command2; // "Unlock All"
 
@@ -51,11 +53,14 @@ public:
     static Kind KindFor(const QString& model, const QString& modeCode, bool atDone = false);
 
 private:
-    void readBc895();
-    void readBc245Frequencies();
-    void readBc245Ids();
-    void markIncomplete();
+    void readBc895(StopRule& rule);
+    void readBc245Frequencies(StopRule& rule);
+    void readBc245Ids(StopRule& rule);
+    // Marks the list incomplete; where a broken reply stopped the reading,
+    // Label2 says where.
+    void markIncomplete(StopRule* rule = nullptr);
     void sayModeChanged();
+    void say(const QString& text);
 
     QPointer<ConsoleWindow> console_;
     bool bc895_ = false;

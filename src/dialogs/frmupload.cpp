@@ -28,30 +28,34 @@ void uploadChannel(TransferRun& run, TransferFrame* dialog, int ch, bool bc245)
     const bool line = isX(grid.TextMatrix(ch, ChCol_Line));
     const bool trunked = isX(grid.TextMatrix(ch, ChCol_Trunk));
     const int bank = BankOfChannel(ch);
+    const QString where = QStringLiteral("channel %1").arg(ch);
 
     if (trunked) {
-        run.sendAll(BankKeys(bc245, bank));
+        run.sendAll(BankKeys(bc245, bank), where);
         // The BC245XLT asks the bank's system type once per bank, at its
         // first trunked channel, then is keyed again for the channel.
         if (bc245 && !Module1::TrunkBankSelected && run.ok()) {
-            Form3::ShowModal(dialog);
-            run.sendAll(BankKeys(true, bank));
-            Module1::TrunkBankSelected = true;
+            Form3::ShowModal(dialog, &run.rule(),
+                             QStringLiteral("the trunking system type of bank %1 (channel %2)").arg(bank + 1).arg(ch));
+            run.sendAll(BankKeys(true, bank), where);
+            if (run.ok())
+                Module1::TrunkBankSelected = true;
         }
     }
     // A frequency cell that holds no frequency leaves out only the "PM".
     if (frequency)
-        run.send(WriteCommand(ch, *frequency));
+        run.send(WriteCommand(ch, *frequency), where);
     if (trunked)
-        run.send(QStringLiteral("KEY13"));
-    run.send(SelectCommand(ch));
-    run.send(FlagCommand(QStringLiteral("DL"), delay));
-    run.send(FlagCommand(QStringLiteral("LO"), lockout));
-    run.send(FlagCommand(QStringLiteral("AR"), line));
-    run.sendAll(ToneCommands(tone, Module1::CtcssTone));
+        run.send(QStringLiteral("KEY13"), where);
+    run.send(SelectCommand(ch), where);
+    run.send(FlagCommand(QStringLiteral("DL"), delay), where);
+    run.send(FlagCommand(QStringLiteral("LO"), lockout), where);
+    run.send(FlagCommand(QStringLiteral("AR"), line), where);
+    run.sendAll(ToneCommands(tone, Module1::CtcssTone), where);
 }
 
-// The upload; false when it could not start (another transfer runs).
+// The upload; false when it could not start (another transfer runs) or a
+// broken reply stopped it.
 bool upload(TransferFrame* dialog)
 {
     TransferRun run(dialog);
@@ -60,6 +64,11 @@ bool upload(TransferFrame* dialog)
     const bool bc245 = Module1::Model == QLatin1String("BC245");
     run.begin(QStringLiteral("Uploading..."));
     run.yield();
+    int total = 0;
+    for (int bank = 0; bank < 10; ++bank)
+        total += run.bankTicked(bank) ? 30 : 0;
+    int written = 0;
+    int under = 0;   // the channel under way when the run stopped
     for (int bank = 0; bank < 10 && run.ok(); ++bank) {
         Module1::TrunkBankSelected = false;
         if (!run.bankTicked(bank))
@@ -68,14 +77,26 @@ bool upload(TransferFrame* dialog)
             run.showChannel(ch);
             if (!run.yield())
                 break;
+            under = ch;
             uploadChannel(run, dialog, ch, bc245);
+            if (!run.ok())
+                break;
+            ++written;
         }
     }
     MousePointer::SetHourglass(false);
-    // Only after a whole run: a run that stopped sends nothing more.
-    if (run.ok())
-        run.send(QStringLiteral("MA001"));
-    return true;
+    // Back on channel 1 however the run ended, while the link stands.
+    run.sendClosing(QStringLiteral("MA001"), QStringLiteral("the return to channel 1"));
+    QString rest = QStringLiteral("%1 of %2 channels were written").arg(written).arg(total);
+    if (run.broke()) {
+        if (under > 0)
+            rest += QStringLiteral(" and channel %1 may be written in part").arg(under);
+        rest += QStringLiteral("; the channels not written were left as they were in the scanner");
+    }
+    rest += QLatin1Char('.');
+    run.tellIfStopped(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"), rest);
+    run.finish();
+    return !run.broke();
 }
 
 } // namespace

@@ -34,14 +34,15 @@ bool writeBank(TransferRun& run, int bank)
             const int row = TalkgroupRow(bank, list, slot);
             const QString id = UploadId(console->MSFlexGrid2->TextMatrix(row, TgCol_Id));
             const bool priority = console->MSFlexGrid2->TextMatrix(row, TgCol_Priority) == QLatin1String("X");
+            const QString where = TrunkTransfer::SlotPlace(bank, list, slot);
             // An ID that cannot go on the line is refused as the scanner would.
-            const QString reply = Sendable(id) ? run.send(WriteCommand(list, slot, id)) : QStringLiteral("ERR");
+            const QString reply = Sendable(id) ? run.send(WriteCommand(list, slot, id), where) : QStringLiteral("ERR");
             if (!run.ok())
                 return false;
             if (reply == QLatin1String("ERR") && !id.trimmed().isEmpty() && (!goOnAfterRejected(id) || !run.ok()))
                 return false;
             if (priority)
-                run.send(PriorityCommand(list, slot));
+                run.send(PriorityCommand(list, slot), where);
             if (!run.yield())
                 return false;
         }
@@ -49,10 +50,14 @@ bool writeBank(TransferRun& run, int bank)
     return true;
 }
 
-// The upload; false when it could not start (another transfer runs).
+// The upload; false when it could not start (another transfer runs) or a
+// broken reply stopped it.
 bool upload(TransferFrame* dialog)
 {
-    return TrunkTransfer::Run(dialog, QStringLiteral("Loading ID's"), [](int) {}, writeBank);
+    return TrunkTransfer::Run(dialog, QStringLiteral("Loading ID's"),
+                              {QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
+                               QStringLiteral("The IDs not written were left as they were in the scanner.")},
+                              [](int) {}, writeBank);
 }
 
 } // namespace

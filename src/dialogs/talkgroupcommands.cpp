@@ -41,6 +41,15 @@ std::optional<QString> ParseIdReply(const QString& reply, int list, int slot)
     return id;
 }
 
+SlotReply ReadSlotReply(const QString& reply, int list, int slot)
+{
+    if (reply == QLatin1String("NG"))
+        return {SlotReply::Empty, QString()};
+    if (const std::optional<QString> id = ParseIdReply(reply, list, slot))
+        return {SlotReply::Id, *id};
+    return {};
+}
+
 QString PriorityQuery(int list)
 {
     return QStringLiteral("PI ") + BankLetter(list);

@@ -21,6 +21,16 @@ QString ReadCommand(int list, int slot);
 // ID field that is missing or holds other than digits, "-" and blanks.
 std::optional<QString> ParseIdReply(const QString& reply, int list, int slot);
 
+// What a reply to ReadCommand(list, slot) says of the slot, on either
+// model: an ID (ParseIdReply), an empty slot ("NG", the scanner has nothing
+// to show: the ID becomes the empty text), or nothing readable, a broken
+// reply.
+struct SlotReply {
+    enum Kind { Id, Empty, Broken } kind = Broken;
+    QString id;   // the ID for Id, "" otherwise
+};
+SlotReply ReadSlotReply(const QString& reply, int list, int slot);
+
 // "PI A": the list's priority slot.
 QString PriorityQuery(int list);
 // The slot 1..10 that a reply to PriorityQuery(list) names, 0 for "NG" (no

@@ -109,7 +109,8 @@ void TransferFrame::RunTransfer(bool (*transfer)(TransferFrame* dialog))
     // The window may be destroyed during the run (with its console): only
     // the guard is used afterwards.
     QPointer<TransferFrame> self(this);
-    if (transfer(this) && self)
+    const bool ran = transfer(this);
+    if (self && (ran || self->stopRequested_))
         self->close();
 }
 

@@ -48,8 +48,10 @@ public:
     static void UpdateActions();
 
 protected:
-    // Runs the dialog's transfer (false: it could not start) and closes the
-    // window once it has run.
+    // Runs the dialog's transfer and closes the window once it has run, or
+    // once it stopped because the user closed the window. The transfer
+    // returns false when it could not start or a broken reply stopped it:
+    // the window then stays, so that the user can run it again.
     void RunTransfer(bool (*transfer)(TransferFrame* dialog));
     void closeEvent(QCloseEvent* event) override;
 

@@ -31,7 +31,8 @@ void SetHourglass(bool on)
 
 TransferRun::TransferRun(TransferFrame* dialog) : TransferRun(dialog, Module1::ActiveConsole()) {}
 
-TransferRun::TransferRun(TransferFrame* dialog, ConsoleWindow* console) : dialog_(dialog), console_(console)
+TransferRun::TransferRun(TransferFrame* dialog, ConsoleWindow* console)
+    : dialog_(dialog), console_(console), rule_(console)
 {
     if (!dialog_ || !console_ || console_->isUnloaded() || Module1::TransferRunning())
         return;
@@ -53,15 +54,13 @@ bool TransferRun::consoleOpen() const
 
 bool TransferRun::linkUp() const
 {
-    // A timed-out exchange closes the port; so does a console that closes. A
-    // reply that stopped half way or ran on is the same trouble on the line.
-    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen()
-        && !Module1::LastExchangeFailed();
+    // A timed-out exchange closes the port; so does a console that closes.
+    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen();
 }
 
 bool TransferRun::ok() const
 {
-    return claimed_ && !finished_ && linkUp() && dialog_ && !dialog_->stopRequested();
+    return claimed_ && !finished_ && linkUp() && !rule_.stopped() && dialog_ && !dialog_->stopRequested();
 }
 
 ConsoleWindow* TransferRun::console() const
@@ -121,20 +120,28 @@ bool TransferRun::wait(std::chrono::milliseconds span)
     return ok();
 }
 
-QString TransferRun::send(const QString& command)
+QString TransferRun::send(const QString& command, const QString& where, const StopRule::Readable& readable)
 {
-    return ok() ? Module1::SendCommand(command) : QString();
+    return ok() ? rule_.send(command, where, readable) : QString();
 }
 
-QString TransferRun::sendClosing(const QString& command)
+QString TransferRun::sendClosing(const QString& command, const QString& where)
 {
-    return claimed_ && !finished_ && linkUp() ? Module1::SendCommand(command) : QString();
+    return claimed_ && !finished_ ? rule_.close(command, where) : QString();
 }
 
-void TransferRun::sendAll(const QStringList& commands)
+void TransferRun::sendAll(const QStringList& commands, const QString& where)
 {
     for (const QString& c : commands)
-        send(c);
+        send(c, where);
+}
+
+void TransferRun::tellIfStopped(const QString& title, const QString& what, const QString& rest)
+{
+    if (!claimed_)
+        return;
+    MousePointer::SetHourglass(false);
+    rule_.tellInBox(title, what, rest);
 }
 
 bool TransferRun::bankTicked(int bank) const

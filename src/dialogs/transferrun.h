@@ -8,8 +8,10 @@
 // therefore reaches both only through guarded pointers, and stops, after the
 // exchange under way, at the first of: the console closed or no longer the
 // active one, the dialog closed, the link lost (a reply timed out: the
-// exchange has closed the port).
+// exchange has closed the port), a broken reply (see StopRule).
 #pragma once
+
+#include "stoprule.h"
 
 #include <QPointer>
 #include <QString>
@@ -42,6 +44,10 @@ public:
     // The link stands: the console is open, still the active one, and its
     // port open (a timed-out exchange closes it).
     bool linkUp() const;
+    // A broken reply stopped the run while the port stayed open.
+    bool broke() const { return rule_.broke(); }
+    // The rule the run's exchanges keep, for a window that works within the run.
+    StopRule& rule() { return rule_; }
     // The console while it is open (null once it has closed).
     ConsoleWindow* console() const;
 
@@ -54,13 +60,17 @@ public:
     // Lets window events run for `span` by the monotonic clock, sleeping
     // between them; ends early, false, once the run must stop.
     bool wait(std::chrono::milliseconds span);
-    // One exchange, while the run may go on; "" (and nothing sent) after it stopped.
-    QString send(const QString& command);
+    // One exchange of the run's work at `where`, while the run may go on;
+    // "" (and nothing sent) after it stopped. A broken reply stops it.
+    QString send(const QString& command, const QString& where, const StopRule::Readable& readable = {});
     // One exchange of the closing sequence that puts the scanner back as the
-    // run found it: also after the user asked the run to stop, while the
-    // link stands.
-    QString sendClosing(const QString& command);
-    void sendAll(const QStringList& commands);
+    // run found it: also after the user asked the run to stop or a broken
+    // reply stopped it, while the link stands.
+    QString sendClosing(const QString& command, const QString& where);
+    void sendAll(const QStringList& commands, const QString& where);
+    // When a broken reply stopped the run (or its closing), says so once in
+    // a message box: what stopped, where, and `rest`.
+    void tellIfStopped(const QString& title, const QString& what, const QString& rest);
     // Entry `bank` of the dialog's bank list is ticked.
     bool bankTicked(int bank) const;
     // Normal pointer, the console's polling on again (while it is open), the
@@ -72,6 +82,7 @@ private:
 
     QPointer<TransferFrame> dialog_;
     QPointer<ConsoleWindow> console_;
+    StopRule rule_;
     bool claimed_ = false;
     bool finished_ = false;
 };

@@ -26,16 +26,25 @@ bool watchedWait(TransferRun& run)
 
 } // namespace
 
+QString SlotPlace(int bank, int list, int slot)
+{
+    return QStringLiteral("ID %1%2 of bank %3")
+        .arg(QChar('A' + list))
+        .arg(TalkgroupCommands::SlotDigit(slot))
+        .arg(bank + 1);
+}
+
 bool StartTrunkBank(TransferRun& run, int bank)
 {
-    run.send(TalkgroupCommands::BankCommand(bank));
-    run.send(kTrunk);
-    run.send(kTrunk);
+    const QString where = QStringLiteral("the start of trunking on bank %1").arg(bank + 1);
+    run.send(TalkgroupCommands::BankCommand(bank), where);
+    run.send(kTrunk, where);
+    run.send(kTrunk, where);
     // On the monotonic clock, so the wait ends whatever the time of day does.
     if (!watchedWait(run))
         return false;
-    run.send(QStringLiteral("KEY01"));
-    const QString mode = run.send(QStringLiteral("MD"));
+    run.send(QStringLiteral("KEY01"), where);
+    const QString mode = run.send(QStringLiteral("MD"), where);
     if (!run.ok())
         return false;
     Module1::Mode = mode;
@@ -46,18 +55,18 @@ bool StartTrunkBank(TransferRun& run, int bank)
                                   "initially.")
                        .arg(bank + 1),
                    Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Not in Trunked Mode"));
-    run.send(kTrunk);
+    run.send(kTrunk, where);
     return false;
 }
 
-bool Run(TransferFrame* dialog, const QString& progress, const std::function<void(int bank)>& ticked,
-         const std::function<bool(TransferRun& run, int bank)>& work)
+bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
+         const std::function<void(int bank)>& ticked, const std::function<bool(TransferRun& run, int bank)>& work)
 {
     TransferRun run(dialog, Module1::Form2());
     if (!run.claimed())
         return false;
     run.begin(progress);
-    const QString saved = run.send(QStringLiteral("SB"));
+    const QString saved = run.send(QStringLiteral("SB"), QStringLiteral("the active banks"));
     for (int bank = 0; bank < 10; ++bank) {
         if (!run.yield())
             break;
@@ -71,11 +80,12 @@ bool Run(TransferFrame* dialog, const QString& progress, const std::function<voi
     // Only a list of banks goes back to the scanner as a command: a garbled
     // or unasked line in its place could be any command.
     if (TalkgroupCommands::IsBankLetters(saved))
-        run.sendClosing(saved);
-    run.sendClosing(kTrunk);
-    run.sendClosing(kTrunk);
+        run.sendClosing(saved, QStringLiteral("the return to the active banks"));
+    run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
+    run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
+    run.tellIfStopped(words.title, words.what, run.broke() ? words.rest : QString());
     run.finish();
-    return true;
+    return !run.broke();
 }
 
 } // namespace TrunkTransfer

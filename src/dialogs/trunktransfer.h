@@ -26,12 +26,25 @@ extern std::function<void(bool begins)> WaitWatcher;
 // (unless the run had to stop), TRUNK once more, and false.
 bool StartTrunkBank(TransferRun& run, int bank);
 
+// The words of the message when a broken reply stopped a transfer.
+struct StopWords {
+    QString title;   // "Download Stopped"
+    QString what;    // "the download"
+    QString rest;    // what became of the slots not moved
+};
+
+// The place of slot 1..10 of ID list 0..9 of bank 0..9 in the messages:
+// "ID B0 of bank 2".
+QString SlotPlace(int bank, int list, int slot);
+
 // One trunked transfer of `dialog` on the BC245XLT console, with `progress`
 // in its display: the active banks saved, then for each ticked bank
 // `ticked(bank)`, StartTrunkBank, and when that succeeds `work(run, bank)`,
 // whose false ends the transfer; finally the closing sequence (the saved
-// banks, TRUNK twice) while the link stands. False when it could not start.
-bool Run(TransferFrame* dialog, const QString& progress, const std::function<void(int bank)>& ticked,
-         const std::function<bool(TransferRun& run, int bank)>& work);
+// banks, TRUNK twice) while the link stands, also after a broken reply,
+// which is then told in `words`. False when it could not start or a broken
+// reply stopped it.
+bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
+         const std::function<void(int bank)>& ticked, const std::function<bool(TransferRun& run, int bank)>& work);
 
 } // namespace TrunkTransfer

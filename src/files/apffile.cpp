@@ -3,9 +3,10 @@
 #include "textrules.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -20,30 +21,35 @@ bool isBlank(char c)
 // quoted field runs to the next quote and is followed by a comma or the
 // line's end; an unquoted one runs to the next comma, without its blanks,
 // and may not hold a quote (the frequency file could not store it).
-std::optional<QStringList> splitFields(const QByteArray& line)
+std::optional<QStringList> splitFields(QByteArrayView line)
 {
     QStringList fields;
+    fields.reserve(kFields);
     qsizetype pos = 0;
     const qsizetype n = line.size();
+    auto find = [&line, n](char c, qsizetype from) -> qsizetype {
+        const void* at = from < n ? std::memchr(line.data() + from, c, size_t(n - from)) : nullptr;
+        return at ? static_cast<const char*>(at) - line.data() : -1;
+    };
     for (;;) {
         while (pos < n && isBlank(line[pos]))
             ++pos;
         if (pos < n && line[pos] == '"') {
-            const qsizetype close = line.indexOf('"', pos + 1);
+            const qsizetype close = find('"', pos + 1);
             if (close < 0)
                 return std::nullopt;
-            fields << QString::fromLatin1(line.mid(pos + 1, close - pos - 1));
+            fields << QString::fromLatin1(line.sliced(pos + 1, close - pos - 1));
             pos = close + 1;
             while (pos < n && isBlank(line[pos]))
                 ++pos;
             if (pos < n && line[pos] != ',')
                 return std::nullopt;
         } else {
-            qsizetype end = line.indexOf(',', pos);
+            qsizetype end = find(',', pos);
             if (end < 0)
                 end = n;
-            QByteArray text = line.mid(pos, end - pos);
-            if (text.contains('"'))
+            QByteArrayView text = line.sliced(pos, end - pos);
+            if (std::memchr(text.data(), '"', size_t(text.size())))
                 return std::nullopt;
             while (!text.isEmpty() && isBlank(text.back()))
                 text.chop(1);
@@ -58,18 +64,17 @@ std::optional<QStringList> splitFields(const QByteArray& line)
     }
 }
 
-std::optional<ApfRecord> parseRecord(const QByteArray& line)
+// A line of seven fields as a record for the grid; nothing when its
+// frequency is no number the scanner can take.
+std::optional<ApfRecord> parseRecord(const QStringList& f)
 {
-    const std::optional<QStringList> f = splitFields(line);
-    if (!f || f->size() != kFields)
-        return std::nullopt;
-    const std::optional<QString> frequency = NormaliseApfFrequency(f->at(2));
+    const std::optional<QString> frequency = NormaliseApfFrequency(f.at(2));
     if (!frequency)
         return std::nullopt;
-    return ApfRecord{f->at(0), f->at(1), *frequency, f->at(3), f->at(4), f->at(5), f->at(6)};
+    return ApfRecord{f.at(0), f.at(1), *frequency, f.at(3), f.at(4), f.at(5), f.at(6)};
 }
 
-bool blankLine(const QByteArray& line)
+bool blankLine(QByteArrayView line)
 {
     for (char c : line)
         if (!isBlank(c))
@@ -88,7 +93,11 @@ std::optional<QString> NormaliseApfFrequency(const QString& text)
     const double units = std::round(*mhz * 10000);
     if (units > 99999999)
         return std::nullopt;
-    return Format(units / 10000, QStringLiteral("##0.0000"));
+    // "##0.0000" of a whole number of 100 Hz, written from its digits.
+    const long long u = static_cast<long long>(units);
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%lld.%04lld", u / 10000, u % 10000);
+    return QString::fromLatin1(digits, length);
 }
 
 QString ApfModeFor(const QString& frequencyText)
@@ -114,10 +123,11 @@ ApfReadResult ReadApfText(const QByteArray& bytes)
         if (end - pos > kApfMaxLineBytes) {
             result.records.clear();
             result.skipped = 0;
+            result.lastChannel.clear();
             result.error = QStringLiteral("Line too long");
             return result;
         }
-        const QByteArray line = bytes.mid(pos, end - pos);
+        const QByteArrayView line = QByteArrayView(bytes).sliced(pos, end - pos);
         // CR LF, LF or CR ends a line.
         pos = end;
         if (pos < n && bytes[pos] == '\r')
@@ -126,33 +136,33 @@ ApfReadResult ReadApfText(const QByteArray& bytes)
             ++pos;
         if (blankLine(line))
             continue;
-        if (std::optional<ApfRecord> r = parseRecord(line))
-            result.records.append(*r);
-        else
-            ++result.skipped;
+        const std::optional<QStringList> fields = splitFields(line);
+        if (fields && fields->size() == kFields) {
+            // The channel numbering goes on from every record line, also one
+            // whose frequency the import cannot take (the export writes an
+            // empty or odd frequency as it stands).
+            result.lastChannel = fields->at(1);
+            if (std::optional<ApfRecord> r = parseRecord(*fields)) {
+                result.records.append(std::move(*r));
+                continue;
+            }
+        }
+        ++result.skipped;
     }
     return result;
 }
 
 ApfReadResult ReadApfFile(const QString& path)
 {
-    ApfReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QFileInfo::exists(path) ? file.errorString() : QStringLiteral("File not found");
+    FileAccess::Failure failure;
+    const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::Apf, &failure);
+    if (!bytes) {
+        ApfReadResult result;
+        result.error = failure.text;
+        result.missing = failure.why == FileAccess::Failure::Missing;
         return result;
     }
-    // One byte past the limit tells a file that is too large without holding it.
-    const QByteArray bytes = file.read(kApfMaxFileBytes + 1);
-    if (bytes.size() > kApfMaxFileBytes) {
-        result.error = QStringLiteral("File too large");
-        return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
-    }
-    return ReadApfText(bytes);
+    return ReadApfText(*bytes);
 }
 
 QByteArray ApfLine(const ApfRecord& r)
@@ -169,34 +179,21 @@ QByteArray ApfLine(const ApfRecord& r)
 
 bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error)
 {
+    FileAccess::Failure failure;
+    const std::unique_ptr<QFile> file = FileAccess::OpenToAppend(path, &failure);
+    if (!file) {
+        if (error)
+            *error = failure.text;
+        return false;
+    }
     QByteArray out;
-    {
-        QFile existing(path);
-        if (existing.size() > 0 && existing.open(QIODevice::ReadOnly) && existing.seek(existing.size() - 1)) {
-            const QByteArray last = existing.read(1);
-            if (last != "\n" && last != "\r")
-                out += "\r\n";
-        }
+    if (file->size() > 0 && file->seek(file->size() - 1)) {
+        const QByteArray last = file->read(1);
+        if (last != "\n" && last != "\r")
+            out += "\r\n";
     }
     for (const ApfRecord& r : records)
         out += ApfLine(r);
-
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(out) != out.size() || !file.flush()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Every write goes to the end, wherever the last byte was read.
+    return FileAccess::WriteAll(*file, out, error);
 }

@@ -4,6 +4,8 @@
 // records after it.
 #pragma once
 
+#include "files/fileaccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -18,21 +20,25 @@ struct ApfRecord {
     QString ApfLockout;
     QString ApfTag;
 };
+// Moved in memory as it stands when a list of records grows (its texts are).
+Q_DECLARE_TYPEINFO(ApfRecord, Q_RELOCATABLE_TYPE);
 
 struct ApfReadResult {
     QVector<ApfRecord> records;   // the good records, in file order
     int skipped = 0;              // lines that were not a record of seven sound fields
+    QString lastChannel;          // ApfChannel of the file's last line of seven fields, whatever its frequency
     QString error;                // empty, or why the file as a whole was refused
+    bool missing = false;         // refused because there is no such file
 };
 
 // Files and lines beyond these are refused whole, before they are held in memory.
-constexpr qint64 kApfMaxFileBytes = 2 * 1024 * 1024;
+constexpr qint64 kApfMaxFileBytes = FileAccess::MaxBytes(FileAccess::Kind::Apf);
 constexpr int kApfMaxLineBytes = 1024;
 
 // The records of a file's contents (8-bit text).
 ApfReadResult ReadApfText(const QByteArray& bytes);
-// The records of a file; a file that cannot be opened, or is too large,
-// gives its error and no records.
+// The records of a file; a file that cannot be opened, is no plain file (a
+// FIFO is refused at once) or is too large gives its error and no records.
 ApfReadResult ReadApfFile(const QString& path);
 
 // A frequency field as a grid frequency: a number of MHz that fits the

@@ -5,6 +5,8 @@
 // Plain code without widgets, shared by both consoles.
 #pragma once
 
+#include "files/fileaccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -20,7 +22,7 @@ constexpr int kFields = kChannels * kChannelFields + kTalkgroups * kTalkgroupFie
 
 // A file of this format is about 34 KB; even with long tags it stays far
 // below this. Anything larger is refused before it is read.
-constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxBytes = FileAccess::MaxBytes(FileAccess::Kind::FrequencyFile);
 
 // The 6400 fields in file order: the channel rows, then the talkgroup rows.
 class Image {
@@ -55,6 +57,18 @@ void WriteLine(QByteArray& out, const QString* fields, int count);
 // when the bytes hold fewer than 6400 fields or a field is malformed.
 // Anything after the 6400th field is not read.
 std::optional<Image> Parse(const QByteArray& data, QString* error = nullptr);
+
+// What a damaged file still holds, read one record a line: every record up
+// to the first one that cannot be read (a field malformed, too few or too
+// many fields on its line, or the file ended), as read; that record and all
+// after it empty.
+struct Partial {
+    Image image;
+    int records = 0;   // records read, 0 to 1300
+    int badLine = 0;   // the line where the first unreadable record starts; 0 when all were read
+    QString reason;    // why it could not be read ("line 1300 is missing")
+};
+Partial Salvage(const QByteArray& data);
 
 // The file's bytes for an image: every field quoted, CR LF after every line.
 // A double quote inside a text is written twice, so that it cannot end its

@@ -1,8 +1,8 @@
 #include "files/searchfile.h"
 
-#include <QFile>
+#include "files/fileaccess.h"
+
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -223,45 +223,17 @@ QByteArray SearchListFile::text() const
 
 std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    FileAccess::Failure failure;
+    const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::SearchList, &failure);
+    if (!bytes) {
         if (error)
-            *error = f.errorString();
+            *error = failure.text;
         return std::nullopt;
     }
-    const QByteArray bytes = f.read(kSearchListMaxBytes + 1);
-    if (f.error() != QFileDevice::NoError) {
-        if (error)
-            *error = f.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > kSearchListMaxBytes) {
-        if (error)
-            *error = QStringLiteral("the file is larger than %1 MB").arg(kSearchListMaxBytes / (1024 * 1024));
-        return std::nullopt;
-    }
-    return SearchListFile::parse(bytes);
+    return SearchListFile::parse(*bytes);
 }
 
 bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    const QByteArray text = file.text();
-    if (f.write(text) != text.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return FileAccess::ReplaceWhole(path, file.text(), error);
 }

@@ -11,6 +11,8 @@
 // No widgets here: the consoles show the records and ask the questions.
 #pragma once
 
+#include "files/fileaccess.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -74,10 +76,11 @@ private:
 
 // Files larger than this are not read (nor rewritten): some 20,000 searches,
 // far beyond any real list, and still read and listed at once.
-constexpr qint64 kSearchListMaxBytes = 1024 * 1024;
+constexpr qint64 kSearchListMaxBytes = FileAccess::MaxBytes(FileAccess::Kind::SearchList);
 
 // Reads the file at `path`. None, with `error` describing why, when it cannot
-// be opened or read or is larger than kSearchListMaxBytes.
+// be opened or read, is no plain file (a FIFO is refused at once) or is
+// larger than kSearchListMaxBytes.
 std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* error);
 // Writes the whole file at `path`, all or nothing: the text goes to a
 // temporary file beside it, which then replaces the old one. False, with

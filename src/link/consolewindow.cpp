@@ -33,14 +33,34 @@ bool ConsoleWindow::OpenPort()
         ReportPortRefused();
         return false;
     }
-    statusBar()->clearMessage();
+    portNotice_.clear();
+    showStatus();
     return true;
 }
 
 void ConsoleWindow::ReportPortRefused()
 {
-    statusBar()->showMessage(PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
-                                               MSComm1.permissionDenied()));
+    portNotice_ = PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
+                                    MSComm1.permissionDenied());
+    showStatus();
+}
+
+void ConsoleWindow::ShowFileNotice(const QString& text)
+{
+    fileNotice_ = text;
+    showStatus();
+}
+
+void ConsoleWindow::showStatus()
+{
+    QStringList parts;
+    for (const QString& notice : {portNotice_, fileNotice_})
+        if (!notice.isEmpty())
+            parts << notice;
+    if (parts.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(parts.join(QStringLiteral("   ")));
 }
 
 void ConsoleWindow::Show()

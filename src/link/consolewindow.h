@@ -34,6 +34,15 @@ public:
     bool OpenPort();
     // Shows why the port could not be opened (after a refused open).
     void ReportPortRefused();
+    // A word about the frequency file in the grids (read only in part), kept
+    // on the status line beside any port problem until it is replaced; an
+    // empty text takes it away.
+    void ShowFileNotice(const QString& text);
+    QString fileNotice() const { return fileNotice_; }
+    // The frequency file that was read only in part into the grids: saving
+    // over it asks first. Empty once it is saved over or the grids hold
+    // another file.
+    QString partlyReadFile;
 
     // The controls every console has and the dialogs use: the display's
     // frequency and channel (progress of a transfer), the hidden mode code,
@@ -118,7 +127,11 @@ private:
     void closeWindow();
     void destroyLater();
 
+    void showStatus();
+
     QString model_;
+    QString portNotice_;
+    QString fileNotice_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;

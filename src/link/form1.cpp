@@ -2,8 +2,7 @@
 
 #include "identity.h"
 #include "module1.h"
-#include "settings.h"
-#include "textrules.h"
+#include "storedsettings.h"
 
 #include <QStyle>
 #include <QVBoxLayout>
@@ -50,7 +49,7 @@ void Form1::Timer1_Timer()
     ran_ = true;
     Timer1.stop();
 
-    if (const std::optional<int> com = ToInteger(GetSetting(QStringLiteral("Options"), QStringLiteral("COM"), QStringLiteral("1"))))
+    if (const std::optional<int> com = StoredSettings::ComPort())
         MSComm1.setCommPort(*com);
     MSComm1.setPortOpen(true);
     const QString reply = Module1::ProbeCommand(MSComm1, QStringLiteral("SI"));

@@ -1,6 +1,6 @@
 #include "serialport.h"
 
-#include "settings.h"
+#include "storedsettings.h"
 
 #include <QThread>
 #include <climits>
@@ -46,7 +46,7 @@ QString MSComm::deviceFor(int n)
     const QByteArray env = qgetenv(QStringLiteral("KELMORA_COM%1").arg(n).toLatin1().constData());
     if (!env.isEmpty())
         return QString::fromLocal8Bit(env);
-    const QString stored = GetSetting(QStringLiteral("Ports"), QStringLiteral("COM%1").arg(n), QString());
+    const QString stored = StoredSettings::PortDevice(n);
     if (!stored.isEmpty())
         return stored;
 #ifdef Q_OS_WIN

@@ -27,11 +27,31 @@ QString Right(const QString& s, int len)
 
 std::optional<double> ToNumber(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
-    if (!re.match(s).hasMatch())
+    // Blanks (ASCII white space), a sign, digits with an optional point, blanks:
+    // checked by hand, since files of a hundred thousand numbers pass here.
+    auto blank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    const char16_t* d = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && blank(d[i]))
+        ++i;
+    const qsizetype from = i;
+    if (i < n && (d[i] == u'+' || d[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    for (; i < n && digit(d[i]); ++i)
+        ++digits;
+    if (i < n && d[i] == u'.')
+        for (++i; i < n && digit(d[i]); ++i)
+            ++digits;
+    const qsizetype to = i;
+    while (i < n && blank(d[i]))
+        ++i;
+    if (digits == 0 || i != n)
         return std::nullopt;
     bool ok = false;
-    const double v = s.trimmed().toDouble(&ok);
+    const double v = QStringView(s).sliced(from, to - from).toDouble(&ok);
     if (!ok)
         return std::nullopt;
     return v;

@@ -13,12 +13,15 @@ public:
         setUniformItemSizes(true);
     }
 
-    // Adds an entry at the end, unticked.
+    // Adds an entry at the end, unticked. The entry is made whole before it
+    // joins the list: each change to an entry already listed makes the list
+    // lay itself out again, which for a long file of records takes seconds.
     void AddItem(const QString& text)
     {
-        auto* entry = new QListWidgetItem(text, this);
+        auto* entry = new QListWidgetItem(text);
         entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         entry->setCheckState(Qt::Unchecked);
+        addItem(entry);
     }
     int ListCount() const { return count(); }
     QString List(int i) const { return item(i) ? item(i)->text() : QString(); }

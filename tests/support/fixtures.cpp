@@ -183,6 +183,32 @@ ConsoleWindow* openConsole(const QString& model, bool stopTimer)
     return c;
 }
 
+QStringList breakKinds()
+{
+    return {QStringLiteral("garbage"), QStringLiteral("cut"), QStringLiteral("runon")};
+}
+
+void breakReply(sim::ScannerSim& scanner, const std::string& prefix, int nth, const QString& kind)
+{
+    sim::Faults f = scanner.faults();
+    f.breakReply = sim::ReplyBreak {};
+    f.breakReply.prefix = prefix;
+    f.breakReply.nth = nth;
+    QVERIFY(sim::parseBreakKind(kind.toStdString(), f.breakReply.kind));
+    scanner.setFaults(f);
+}
+
+bool pollsAgain(ConsoleWindow* console, sim::ScannerSim& scanner)
+{
+    if (!console || !console->Scantimer.isActive() || !console->MSComm1.PortOpen())
+        return false;
+    console->Scantimer.stop();
+    scanner.clearCommands();
+    console->runTick();
+    const std::vector<std::string> sent = scanner.commands();
+    return !sent.empty() && sent.front() == "SI";
+}
+
 QStringList toQt(const std::vector<std::string>& v)
 {
     QStringList out;

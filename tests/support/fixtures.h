@@ -104,6 +104,15 @@ double cpuSeconds();
 // Processor time spent while window events run for `ms`.
 double cpuWhileIdle(int ms);
 
+// The ways the simulator breaks a reply on purpose: "garbage", "cut",
+// "runon" (see sim::ReplyBreak), for test tables.
+QStringList breakKinds();
+// Breaks the reply to the nth command from now that begins with `prefix`.
+void breakReply(sim::ScannerSim& scanner, const std::string& prefix, int nth, const QString& kind);
+// The console polls again: its timer runs, and a tick (run here, with the
+// timer stopped again) asks the scanner its queries from the first, "SI".
+bool pollsAgain(ConsoleWindow* console, sim::ScannerSim& scanner);
+
 // The exchange's message for a scanner that does not answer.
 extern const QString kNotResponding;
 // The baud rate box's question, and its message when the scanner does not

@@ -1,0 +1,139 @@
+#include "stoprule.h"
+
+#include "consolewindow.h"
+#include "module1.h"
+#include "prompt.h"
+
+#include <QStatusBar>
+#include <QTime>
+
+StopRule::StopRule(ConsoleWindow* console) : console_(console) {}
+
+bool StopRule::linkUp() const
+{
+    return console_ && !console_->isUnloaded() && Module1::ActiveConsole() == console_.data()
+        && console_->MSComm1.PortOpen();
+}
+
+bool StopRule::Noisy(const QString& reply)
+{
+    for (QChar c : reply) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 || u > 0x7e) && u != 0x00fe)
+            return true;
+    }
+    return false;
+}
+
+bool StopRule::brokenReply(const QString& reply, const Readable& readable) const
+{
+    return Module1::LastExchangeFailed() || Noisy(reply) || (readable && !readable(reply));
+}
+
+bool StopRule::take(const QString& reply, const QString& where, const Readable& readable)
+{
+    if (stopped_)
+        return false;
+    if (!linkUp()) {
+        // A timeout closed the port (and said so), or the console went.
+        stopped_ = lost_ = true;
+        where_ = where;
+        return false;
+    }
+    if (brokenReply(reply, readable)) {
+        stopped_ = true;
+        where_ = where;
+        return false;
+    }
+    return true;
+}
+
+void StopRule::stop(const QString& where)
+{
+    if (stopped_)
+        return;
+    stopped_ = true;
+    lost_ = !linkUp();
+    where_ = where;
+}
+
+QString StopRule::send(const QString& command, const QString& where, const Readable& readable)
+{
+    if (stopped_)
+        return QString();
+    if (!linkUp()) {
+        take(QString(), where);
+        return QString();
+    }
+    const QString reply = Module1::SendCommand(command);
+    return take(reply, where, readable) ? reply : QString();
+}
+
+QString StopRule::close(const QString& command, const QString& where)
+{
+    if (closingBroke_ || !linkUp())
+        return QString();
+    // Within a polling tick one failed exchange refuses the tick's later
+    // ones; the closing is owed all the same.
+    if (Module1::TickInProgress() == console_.data())
+        console_->link.tickFailed = false;
+    const QString reply = Module1::SendCommand(command);
+    if (linkUp() && brokenReply(reply, {})) {
+        closingBroke_ = true;
+        closingWhere_ = where;
+        return QString();
+    }
+    return reply;
+}
+
+bool StopRule::owesMessage() const
+{
+    return !told_ && (broke() || closingBroke_) && linkUp();
+}
+
+QString StopRule::message(const QString& what, const QString& rest) const
+{
+    QString text;
+    if (stopped_) {
+        text = (where_.isEmpty() ? QStringLiteral("A reply from the scanner")
+                                 : QStringLiteral("The scanner's reply for ") + where_)
+            + QStringLiteral(" could not be read, so ") + what + QStringLiteral(" stopped there.");
+        if (closingBroke_)
+            text += QStringLiteral(" Setting the scanner back afterwards failed too, at ") + closingWhere_
+                + QLatin1Char('.');
+    } else if (closingBroke_) {
+        QString done = what;
+        if (!done.isEmpty())
+            done[0] = done[0].toUpper();
+        text = done + QStringLiteral(" ran to its end, but the scanner's reply for ") + closingWhere_
+            + QStringLiteral(" could not be read, so the scanner may not be set back as it was.");
+    }
+    if (!rest.isEmpty())
+        text += QLatin1Char(' ') + rest;
+    return text;
+}
+
+bool StopRule::tell(const QString& what, const QString& rest, const std::function<void(const QString&)>& show)
+{
+    if (!owesMessage())
+        return false;
+    told_ = true;
+    show(message(what, rest));
+    return true;
+}
+
+void StopRule::tellInBox(const QString& title, const QString& what, const QString& rest)
+{
+    tell(what, rest, [&title](const QString& text) {
+        Prompt::MsgBox(text, Prompt::OKOnly, Prompt::Exclamation, title);
+    });
+}
+
+void StopRule::tellOnStatusLine(const QString& what, const QString& rest)
+{
+    QPointer<ConsoleWindow> console = console_;
+    tell(what, rest, [console](const QString& text) {
+        // The time tells a fresh word from one left from long ago.
+        console->statusBar()->showMessage(QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
+    });
+}

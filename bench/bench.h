@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class ConsoleWindow;
 class Form2;
 
 namespace bench {
@@ -24,8 +25,10 @@ bool add(const char* name, std::function<void()> run);
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model);
 // The same, paced at `baud`.
 std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud);
-// The BC245XLT console on `scanner`, as a transfer finds it: message boxes
-// answered at once, its polling stopped, then the line paced at `baud`.
+// The console of `model` on `scanner`, as a transfer finds it: message
+// boxes answered at once, its polling stopped, then the line paced at `baud`.
+ConsoleWindow* openPaced(sim::ScannerSim& scanner, sim::Model model, int baud);
+// The same for the BC245XLT console.
 Form2* openPacedBc245(sim::ScannerSim& scanner, int baud);
 // CPU time of the calling thread, in seconds (the simulator runs on its own thread).
 double threadCpuSeconds();
@@ -42,6 +45,22 @@ int wireCharacters(sim::ScannerState start, const std::vector<std::string>& sent
 // How long `count` runs of a `unit` took against their wire time, and the
 // program's share of a processor meanwhile.
 void printTiming(const QString& unit, int count, double seconds, double wire, double cpu);
+
+// What one run cost: its duration, the processor time of the program's
+// thread, the characters the line actually carried both ways, and the
+// commands the scanner received.
+struct Cost {
+    double seconds = 0;
+    double cpu = 0;
+    uint64_t characters = 0;
+    size_t commands = 0;
+};
+Cost measure(sim::ScannerSim& scanner, const std::function<void()>& run);
+// "<what>: <count> <unit>s, ... ratio ... (target <= ratioTarget); program CPU
+// ... % of a core (target < cpuTarget %)": the run against the wire time of
+// its characters at `baud`.
+void printCost(const QString& what, int count, const QString& unit, const Cost& cost, int baud, double ratioTarget,
+               double cpuTarget);
 
 } // namespace bench
 

@@ -2,6 +2,7 @@
 
 #include "state.h"
 #include "console_bc245xlt/form2.h"
+#include "console_bc895xlt/form4.h"
 #include "link/module1.h"
 #include "link/prompt.h"
 
@@ -49,17 +50,26 @@ std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud)
     return s;
 }
 
-Form2* openPacedBc245(sim::ScannerSim& scanner, int baud)
+ConsoleWindow* openPaced(sim::ScannerSim& scanner, sim::Model model, int baud)
 {
     Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
-    Module1::Model = QStringLiteral("BC245");
-    auto* console = new Form2;
+    const bool bc245 = model == sim::Model::BC245;
+    Module1::Model = bc245 ? QStringLiteral("BC245") : QStringLiteral("BC895");
+    ConsoleWindow* console = bc245 ? static_cast<ConsoleWindow*>(new Form2) : new Form4;
     console->Show();
     console->Scantimer.stop();
+    // The window's first painting is no part of what is measured.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
     sim::Faults paced;
     paced.baud = baud;
     scanner.setFaults(paced);
     return console;
+}
+
+Form2* openPacedBc245(sim::ScannerSim& scanner, int baud)
+{
+    return static_cast<Form2*>(openPaced(scanner, sim::Model::BC245, baud));
 }
 
 double threadCpuSeconds()
@@ -97,6 +107,38 @@ void printTiming(const QString& unit, int count, double seconds, double wire, do
               .arg(seconds / wire, 0, 'f', 3));
     print(QStringLiteral("program CPU time: %1 ms a %2, %3 % of the duration")
               .arg(1000 * cpu / count, 0, 'f', 2).arg(unit).arg(100 * cpu / seconds, 0, 'f', 2));
+}
+
+Cost measure(sim::ScannerSim& scanner, const std::function<void()>& run)
+{
+    scanner.clearCommands();
+    const sim::Traffic before = scanner.traffic();
+    const double cpu0 = threadCpuSeconds();
+    const double t0 = now();
+    run();
+    Cost c;
+    c.seconds = now() - t0;
+    c.cpu = threadCpuSeconds() - cpu0;
+    const sim::Traffic after = scanner.traffic();
+    c.characters = (after.received - before.received) + (after.sent - before.sent);
+    c.commands = scanner.commands().size();
+    return c;
+}
+
+void printCost(const QString& what, int count, const QString& unit, const Cost& cost, int baud, double ratioTarget,
+               double cpuTarget)
+{
+    const double wire = wireSeconds(int(cost.characters), baud);
+    const QString units = count == 1 ? unit : unit + QLatin1String(unit.endsWith(QLatin1Char('s')) ? "es" : "s");
+    print(QStringLiteral("%1: %2 %3, %4 exchanges, %5 characters on the wire a %6; %7 ms a %6 for %8 ms of "
+                         "wire time, ratio %9 (target <= %10)")
+              .arg(what).arg(count).arg(units).arg(cost.commands).arg(double(cost.characters) / count, 0, 'f', 1)
+              .arg(unit)
+              .arg(1000 * cost.seconds / count, 0, 'f', 2).arg(1000 * wire / count, 0, 'f', 2)
+              .arg(wire > 0 ? cost.seconds / wire : 0.0, 0, 'f', 3).arg(ratioTarget, 0, 'f', 2));
+    print(QStringLiteral("    program CPU %1 ms a %2, %3 % of a core (target < %4 %)")
+              .arg(1000 * cost.cpu / count, 0, 'f', 3).arg(unit)
+              .arg(cost.seconds > 0 ? 100 * cost.cpu / cost.seconds : 0.0, 0, 'f', 2).arg(cpuTarget, 0, 'f', 1));
 }
 
 void print(const QString& line)

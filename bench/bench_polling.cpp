@@ -1,7 +1,9 @@
 // The program while it polls: each console opened as the start-up opens it,
-// on the standalone simulator (its own process) at 9600 baud in channel scan
-// (MD00), its polling timer running and window events flowing. Measures the
-// whole program's share of a processor over 10 s.
+// on the standalone simulator (its own process) at 9600 baud, its polling
+// timer running and window events flowing. Measures the whole program's
+// share of a processor over 10 s: in channel scan (MD00), and against a
+// scanner that sends a line without end or a flood of empty lines, in
+// channel scan and in each trunk loop.
 #include "bench.h"
 
 #include "consoles.h"
@@ -10,13 +12,15 @@
 #include "link/prompt.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
 #include <sys/resource.h>
 
 namespace {
+
+constexpr double kSettle = 1.0;    // the display settles, the stream begins
+constexpr double kSeconds = 10.0;  // measured
 
 double processCpuSeconds()
 {
@@ -25,15 +29,15 @@ double processCpuSeconds()
     return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Lets the program run on its own, as it does for a user, for `seconds`.
-void runFor(double seconds)
+void control(QProcess& simulator, const QString& line)
 {
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
+    simulator.write((line + QLatin1Char('\n')).toLatin1());
+    simulator.waitForBytesWritten(1000);
 }
 
-void measure(const char* simModel, const QString& model)
+// `mode`: the scanner's mode; `stream`: what it sends over and over instead
+// of answering (the simulator's "stream" control line), or nothing.
+void measure(const char* simModel, const QString& model, const QString& mode, const QString& stream = QString())
 {
     QProcess simulator;
     simulator.start(QStringLiteral(KELMORA_SIM_PATH),
@@ -45,6 +49,7 @@ void measure(const char* simModel, const QString& model)
     }
     const QByteArray device = simulator.readLine().trimmed();
     qputenv("KELMORA_COM1", device);
+    control(simulator, QStringLiteral("mode ") + mode);
 
     Module1::Model = model;
     ConsoleWindow* console = Module1::ShowConsole(model);
@@ -59,24 +64,57 @@ void measure(const char* simModel, const QString& model)
         if (!console->tickRunning())
             ++ticks;
     });
-    runFor(1.0);   // the display settles
 
-    const double seconds = 10.0;
-    ticks = 0;
-    const double cpu0 = processCpuSeconds();
-    const double t0 = bench::now();
-    runFor(seconds);
-    const double dt = bench::now() - t0;
-    const double cpu = processCpuSeconds() - cpu0;
+    // One timeline, run by timers: a trunk loop may hold a tick (and with it
+    // the event loop) for as long as the scanner stays in its mode, so the
+    // end puts the scanner back in channel scan and waits for the tick.
+    double cpu0 = 0, t0 = 0, cpu = 0, dt = 0;
+    int ticks0 = 0;
+    bool measured = false;
+    QTimer::singleShot(int(kSettle * 500), console, [&] {
+        if (!stream.isEmpty())
+            control(simulator, QStringLiteral("stream ") + stream);
+    });
+    QTimer::singleShot(int(kSettle * 1000), console, [&] {
+        ticks0 = ticks;
+        cpu0 = processCpuSeconds();
+        t0 = bench::now();
+    });
+    QTimer::singleShot(int((kSettle + kSeconds) * 1000), console, [&] {
+        dt = bench::now() - t0;
+        cpu = processCpuSeconds() - cpu0;
+        ticks -= ticks0;
+        measured = true;
+        control(simulator, QStringLiteral("stream off"));
+        control(simulator, QStringLiteral("mode MD00"));
+    });
+    QEventLoop loop;
+    QTimer done;
+    QObject::connect(&done, &QTimer::timeout, &loop, [&] {
+        if (!measured)
+            return;
+        // No further tick; the one under way ends with its loop.
+        console->Scantimer.stop();
+        if (!console->tickRunning())
+            loop.quit();
+    });
+    done.start(50);
+    loop.exec();
 
-    bench::print(QStringLiteral("%1 console polling MD00 at 9600 baud for %2 s: %3 ticks a second, "
-                                "program CPU %4 % of a core (target < 3 %)")
-                     .arg(model).arg(dt, 0, 'f', 1).arg(ticks / dt, 0, 'f', 1).arg(100 * cpu / dt, 0, 'f', 2));
+    if (stream.isEmpty())
+        bench::print(QStringLiteral("%1 console polling %2 at 9600 baud for %3 s: %4 ticks a second, "
+                                    "program CPU %5 % of a core (target < 3 %)")
+                         .arg(model, mode).arg(dt, 0, 'f', 1).arg(ticks / dt, 0, 'f', 1)
+                         .arg(100 * cpu / dt, 0, 'f', 2));
+    else
+        bench::print(QStringLiteral("%1 console in %2, the scanner sending \"%3\" over and over at 9600 baud, "
+                                    "for %4 s: program CPU %5 % of a core (target < 5 %)")
+                         .arg(model, mode, stream).arg(dt, 0, 'f', 1).arg(100 * cpu / dt, 0, 'f', 2));
 
     console->Scantimer.stop();
     console->MSComm1.setPortOpen(false);
     delete console;
-    simulator.write("quit\n");
+    control(simulator, QStringLiteral("quit"));
     simulator.closeWriteChannel();
     if (!simulator.waitForFinished(3000)) {
         simulator.kill();
@@ -90,8 +128,26 @@ void run()
     // No message box may wait for a user here (a missing Searchlist.txt).
     Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
     RegisterConsoles();
-    measure("bc895", QStringLiteral("BC895"));
-    measure("bc245", QStringLiteral("BC245"));
+    measure("bc895", QStringLiteral("BC895"), QStringLiteral("MD00"));
+    measure("bc245", QStringLiteral("BC245"), QStringLiteral("MD00"));
+    Prompt::setResponder(nullptr);
+    qunsetenv("KELMORA_COM1");
+}
+
+// A line without end (a scanner at another rate, a cable fault) and a flood
+// of empty lines, while polling and in each trunk loop.
+void streams()
+{
+    Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
+    RegisterConsoles();
+    for (const char* stream : {"Z", "\\r"}) {
+        const QString s = QString::fromLatin1(stream);
+        measure("bc895", QStringLiteral("BC895"), QStringLiteral("MD00"), s);
+        measure("bc245", QStringLiteral("BC245"), QStringLiteral("MD00"), s);
+        measure("bc895", QStringLiteral("BC895"), QStringLiteral("MD07"), s);
+        measure("bc895", QStringLiteral("BC895"), QStringLiteral("MD08"), s);
+        measure("bc245", QStringLiteral("BC245"), QStringLiteral("MD09"), s);
+    }
     Prompt::setResponder(nullptr);
     qunsetenv("KELMORA_COM1");
 }
@@ -99,3 +155,4 @@ void run()
 } // namespace
 
 KELMORA_BENCH("polling", run);
+KELMORA_BENCH("polling a misbehaving scanner", streams);

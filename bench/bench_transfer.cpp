@@ -1,20 +1,24 @@
-// The conventional transfers of all 300 channels against a BC245XLT at 9600
-// baud: how long the download and the upload take for the wire time of
-// their exchanges (each command with its carriage return out, its reply with
-// its carriage return back).
+// The transfers at 9600 baud against the wire time of the characters the
+// line actually carried (each command with its carriage return out, each
+// reply with its carriage return back; the yields between channels count in
+// the duration): the conventional download and upload of all 300 channels
+// on either console, and the BC895XLT console's own trunked ID transfer.
 #include "bench.h"
 
-#include "channel_memory.h"
-#include "console_bc245xlt/form2.h"
+#include "console_bc895xlt/form4.h"
 #include "dialogs/frmdownload.h"
 #include "dialogs/frmupload.h"
 #include "link/module1.h"
 #include "link/prompt.h"
 #include "state.h"
+#include "widgets/flexgrid.h"
 
+#include <QLabel>
 #include <string>
 
 namespace {
+
+constexpr int kBaud = 9600;
 
 // Every channel programmed, with delay, lockout and tones spread over them.
 std::string fullMemory()
@@ -28,46 +32,58 @@ std::string fullMemory()
     return text;
 }
 
-// The wire time of the commands the scanner received since `before`, each
-// answered as the scanner in that state answers it.
-double wireSeconds(sim::ScannerState before, const std::vector<std::string>& sent, int* exchanges)
-{
-    int characters = 0;
-    for (const std::string& command : sent)
-        characters += int(command.size()) + 1 + int(sim::bc245Reply(before, command).size()) + 1;
-    *exchanges = int(sent.size());
-    return bench::wireSeconds(characters, 9600);
-}
-
 void timeRun(sim::ScannerSim& scanner, ConsoleWindow* console, TransferFrame* dialog, const QString& what)
 {
-    const sim::ScannerState before = scanner.state();
-    scanner.clearCommands();
     dialog->Command3_Click();
-    const double cpu0 = bench::threadCpuSeconds();
-    const double t0 = bench::now();
-    dialog->Command1_Click();
-    const double dt = bench::now() - t0;
-    const double cpu = bench::threadCpuSeconds() - cpu0;
+    const bench::Cost cost = bench::measure(scanner, [&] { dialog->Command1_Click(); });
     console->Scantimer.stop();
-    int exchanges = 0;
-    const double wire = wireSeconds(before, scanner.commands(), &exchanges);
-    bench::print(QStringLiteral("300-channel %1 at 9600 baud: %2 exchanges, %3 s for %4 s of wire time, "
-                                "ratio %5 (target <= 1.05); program CPU %6 %")
-                     .arg(what).arg(exchanges).arg(dt, 0, 'f', 3).arg(wire, 0, 'f', 3).arg(dt / wire, 0, 'f', 3)
-                     .arg(100 * cpu / dt, 0, 'f', 1));
+    bench::printCost(what, 1, QStringLiteral("run"), cost, kBaud, 1.03, 5.0);
 }
 
-void run()
+void conventional()
 {
-    auto scanner = bench::startSim(sim::Model::BC245);
+    for (const auto& [model, name] : {std::pair{sim::Model::BC245, "BC245XLT"}, std::pair{sim::Model::BC895, "BC895XLT"}}) {
+        auto scanner = bench::startSim(model);
+        if (!scanner)
+            return;
+        scanner->update([](sim::ScannerState& s) { sim::loadMemory(s, fullMemory()); });
+        ConsoleWindow* console = bench::openPaced(*scanner, model, kBaud);
+
+        timeRun(*scanner, console, new frmDownload(console), QStringLiteral("%1 300-channel download").arg(name));
+        timeRun(*scanner, console, new frmUpload(console), QStringLiteral("%1 300-channel upload").arg(name));
+
+        console->MSComm1.setPortOpen(false);
+        delete console;
+        Prompt::setResponder(nullptr);
+        Module1::ResetState();
+    }
+}
+
+// The trunked bank the scanner stands on (its control channel in channel
+// 271, bank J), lists A to E: 50 IDs read, and keyed in again.
+void bc895Trunked()
+{
+    auto scanner = bench::startSim(sim::Model::BC895);
     if (!scanner)
         return;
-    scanner->update([](sim::ScannerState& s) { sim::loadMemory(s, fullMemory()); });
-    Form2* console = bench::openPacedBc245(*scanner, 9600);
+    auto* console = static_cast<Form4*>(bench::openPaced(*scanner, sim::Model::BC895, kBaud));
+    console->MSFlexGrid1->setTextMatrix(271, 1, QStringLiteral("851.5125"));
+    scanner->update([](sim::ScannerState& s) {
+        s.mode = "MD09";
+        s.trunk.slot = 1;
+    });
+    console->mode->setText(QStringLiteral("MD09"));
+    for (int r = 901; r <= 950; ++r)
+        console->MSFlexGrid2->setTextMatrix(r, 1, QStringLiteral("%1").arg(r + 1000, 6, 10, QLatin1Char('0')));
 
-    timeRun(*scanner, console, new frmDownload(console), QStringLiteral("download"));
-    timeRun(*scanner, console, new frmUpload(console), QStringLiteral("upload"));
+    const bench::Cost down = bench::measure(*scanner, [&] { console->mnuOwnloadTrunk_Click(); });
+    console->Scantimer.stop();
+    bench::printCost(QStringLiteral("BC895XLT trunked ID download (lists A-E)"), 1, QStringLiteral("run"), down, kBaud,
+                     1.03, 5.0);
+    const bench::Cost up = bench::measure(*scanner, [&] { console->mnuUploadTrunk_Click(); });
+    console->Scantimer.stop();
+    bench::printCost(QStringLiteral("BC895XLT trunked ID upload (lists A-E)"), 1, QStringLiteral("run"), up, kBaud,
+                     1.03, 5.0);
 
     console->MSComm1.setPortOpen(false);
     delete console;
@@ -77,4 +93,5 @@ void run()
 
 } // namespace
 
-KELMORA_BENCH("conventional transfers", run);
+KELMORA_BENCH("conventional transfers", conventional);
+KELMORA_BENCH("bc895 trunked ID transfer", bc895Trunked);

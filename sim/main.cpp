@@ -9,6 +9,9 @@
 //                     new line under the link's name (reconnect to it)
 //   bare-cr REPLY     answer a bare carriage return with REPLY ("bare-cr off": ignore it again)
 //   speed N           talk at N baud only: lines sent at another rate go unanswered (0: any rate)
+//   stream TEXT       send TEXT over and over at the line's pace and answer nothing; "\r" in
+//                     TEXT is a carriage return ("stream Z": a line without end, "stream \r":
+//                     a flood of empty lines; "stream off": answer again)
 //   break PREFIX N KIND  break the reply to the Nth command from now that begins with PREFIX, once:
 //                     KIND garbage (line noise), cut (half the reply, then silence) or runon (a line
 //                     far too long); "break off" forgets a break not yet made
@@ -88,6 +91,21 @@ bool loadMemory(sim::ScannerSim& s, const std::string& file)
     return ok;
 }
 
+// "\r" written out in a control line stands for a carriage return.
+std::string unescapeCr(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'r') {
+            out += '\r';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // The rest of a "break" line: the count (1 or more) and the kind.
 bool breakLine(std::istringstream& in, int& nth, sim::ReplyBreak::Kind& kind)
 {
@@ -118,6 +136,10 @@ Next control(sim::ScannerSim& s, const std::string& line)
     } else if (word == "bare-cr" && !arg.empty()) {
         sim::Faults f = s.faults();
         f.bareCrReply = arg == "off" ? std::string() : arg;
+        s.setFaults(f);
+    } else if (word == "stream" && !arg.empty()) {
+        sim::Faults f = s.faults();
+        f.stream = arg == "off" ? std::string() : unescapeCr(arg);
         s.setFaults(f);
     } else if (word == "model" && parseModel(arg, m)) {
         s.setModel(m);

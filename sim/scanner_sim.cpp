@@ -315,6 +315,11 @@ std::vector<std::string> ScannerSim::lines() const
     return lines_;
 }
 
+Traffic ScannerSim::traffic() const
+{
+    return {bytesIn_.load(), bytesOut_.load()};
+}
+
 void ScannerSim::clearCommands()
 {
     std::lock_guard lk(mu_);
@@ -358,6 +363,7 @@ bool ScannerSim::writeAll(const char* data, size_t len)
     while (len > 0 && master_ >= 0) {
         const ssize_t n = ::write(master_, data, len);
         if (n > 0) {
+            bytesOut_ += uint64_t(n);
             data += n;
             len -= size_t(n);
             continue;
@@ -425,6 +431,8 @@ void ScannerSim::writeReply(const std::string& reply, const Faults& f, int64_t l
 {
     if (f.delayMs > 0 && !sleepUntil(monoNs() + int64_t(f.delayMs) * kNsPerMs))
         return;
+    if (!f.stream.empty())
+        return;   // the stream holds the line
     std::string out = f.garbage.empty() ? reply + (f.noCarriageReturn ? "" : "\r") : f.garbage;
     if (out.empty())
         return;
@@ -498,6 +506,46 @@ void ScannerSim::answer(const std::string& line, int64_t lineStartNs)
         writeReply(*reply, f, lineStartNs, line.size());
 }
 
+int64_t ScannerSim::streamDue(int64_t nowNs)
+{
+    std::string text;
+    int baud = 0;
+    {
+        std::lock_guard lk(mu_);
+        text = faults_.stream;
+        baud = faults_.baud > 0 ? faults_.baud : 9600;
+    }
+    const int64_t step = charsNs(1, baud);
+    if (text.empty()) {
+        streamText_.clear();
+        return -1;
+    }
+    if (text != streamText_) {
+        streamText_ = text;
+        streamPos_ = 0;
+        streamNextNs_ = nowNs + step;
+    }
+    std::string due;
+    while (streamNextNs_ <= nowNs && due.size() < 64) {
+        due += streamText_[streamPos_];
+        streamPos_ = (streamPos_ + 1) % streamText_.size();
+        streamNextNs_ += step;
+    }
+    // Far behind (the thread was held up): no burst of the backlog.
+    if (streamNextNs_ <= nowNs)
+        streamNextNs_ = nowNs + step;
+    if (!due.empty()) {
+        // What the program's side has no room for is lost, as on a real line.
+        std::lock_guard wl(writeMu_);
+        if (master_ >= 0) {
+            const ssize_t n = ::write(master_, due.data(), due.size());
+            if (n > 0)
+                bytesOut_ += uint64_t(n);
+        }
+    }
+    return streamNextNs_;
+}
+
 void ScannerSim::serve()
 {
     // Default timer slack (50 us) would blur the per-byte pacing deadlines.
@@ -507,12 +555,23 @@ void ScannerSim::serve()
     int64_t lineStart = 0;
     char buf[512];
     while (!stopping()) {
+        const int64_t due = streamDue(monoNs());
         pollfd p[2] = { { master_, POLLIN, 0 }, { wakeRead_, POLLIN, 0 } };
-        if (::poll(p, 2, -1) < 0) {
+        int ready = 0;
+        if (due < 0) {
+            ready = ::poll(p, 2, -1);
+        } else {
+            const int64_t wait = std::max<int64_t>(0, due - monoNs());
+            const timespec ts { time_t(wait / 1000000000), long(wait % 1000000000) };
+            ready = ::ppoll(p, 2, &ts, nullptr);
+        }
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
+        if (ready == 0)
+            continue;   // a byte of the stream is due
         if (p[1].revents)
             break;
         ssize_t n = 0;
@@ -520,6 +579,8 @@ void ScannerSim::serve()
             n = ::read(master_, buf, sizeof buf);
             if (n < 0 && (errno == EAGAIN || errno == EINTR))
                 continue;
+            if (n > 0)
+                bytesIn_ += uint64_t(n);
         }
         if (n <= 0) {
             // No slave open at all (should not happen while slaveKeep_ is held): the master

@@ -3,6 +3,7 @@
 // Used in-process by the tests and standalone by kelmora-sim.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -51,7 +52,17 @@ struct Faults {
     // port runs at another rate reaches it garbled, changes nothing and gets
     // no answer (it is still recorded)
     int lineBaud = 0;
+    // Non-empty: the scanner sends these bytes over and over, paced at
+    // `baud` (9600 when 0), and answers nothing meanwhile: a line without
+    // end ("ZZZ") or a flood of empty lines ("\r").
+    std::string stream;
     ReplyBreak breakReply;       // one reply broken on purpose
+};
+
+// Characters the line carried: received from the program, sent to it.
+struct Traffic {
+    uint64_t received = 0;
+    uint64_t sent = 0;
 };
 
 class ScannerSim {
@@ -112,6 +123,8 @@ public:
     // lines: what the line carried, where commands() shows what was answered.
     std::vector<std::string> lines() const;
     void clearCommands();
+    // Every character the line carried in either direction since start().
+    Traffic traffic() const;
     // Waits until at least n commands have been received; false on timeout.
     bool waitForCommands(size_t n, int timeoutMs) const;
 
@@ -130,6 +143,9 @@ private:
     // Paced writes: byte k goes out at t0 + (k + 1) character times. Caller holds writeMu_.
     bool writePaced(const std::string& bytes, int baud, int64_t t0Ns);
     bool writeAll(const char* data, size_t len);   // caller holds writeMu_
+    // Writes the bytes of Faults::stream that are due; returns when the next
+    // one is (-1: no stream).
+    int64_t streamDue(int64_t nowNs);
     bool sleepUntil(int64_t deadlineNs) const;     // false when stopping
     bool stopping() const;
     void shutdown();
@@ -142,6 +158,11 @@ private:
     std::vector<std::string> commands_;
     std::vector<std::string> lines_;
     int received_ = 0;     // since start() or clearCommands(); drives Faults::silentFrom
+    std::atomic<uint64_t> bytesIn_{0}, bytesOut_{0};
+    // Faults::stream: the text being sent, the next byte of it and when it is due.
+    std::string streamText_;
+    size_t streamPos_ = 0;
+    int64_t streamNextNs_ = 0;
     bool running_ = false;
     bool hungUp_ = false;
     std::string path_;

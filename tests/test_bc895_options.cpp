@@ -9,6 +9,8 @@
 #include "link/settings.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +18,17 @@ using namespace testing;
 
 namespace {
 // The user clicks a check box (on its box).
+// Counts the paintings of the widgets it watches.
+struct PaintCounter : QObject {
+    QHash<QObject*, int> count;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count[watched];
+        return false;
+    }
+};
+
 void tick(QCheckBox* box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
@@ -229,6 +242,30 @@ void TestBc895Options::displayColour()
     QCOMPARE(asked.first().color, QColor(0xFF, 0xFF, 0x80));   // starts from the display's colour
     QCOMPARE(form_->BackColor(), colour);
     QCOMPARE(GetSetting("Colors", "Backcolor", "unset"), QString::number(colour));
+
+    // The lines that change while the scanner runs fill their own background,
+    // in the display's colour as it now is; a new text repaints its line
+    // alone, not the display's rounded border and the panel beneath.
+    const QColor display(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();   // the new colour painted
+    PaintCounter painted;
+    for (QWidget* w : {static_cast<QWidget*>(form_->Label1), form_->findChild<QWidget*>("FrontPanel")})
+        w->installEventFilter(&painted);
+    const QList<QLabel*> lines{form_->Channel, form_->Frequency, form_->Alpha};
+    for (QLabel* line : lines) {
+        line->installEventFilter(&painted);
+        line->setText(line->text() + "1");
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    for (QLabel* line : lines)
+        QVERIFY2(painted.count.value(line) > 0, qPrintable(line->objectName()));
+    QCOMPARE(painted.count.value(form_->Label1), 0);
+    QCOMPARE(painted.count.value(form_->findChild<QWidget*>("FrontPanel")), 0);
+    const QImage window = form_->grab().toImage();
+    for (QLabel* line : lines)
+        QCOMPARE(window.pixelColor(line->mapTo(form_, QPoint(1, 1))), display);
 
     // A double click anywhere on the display reaches it.
     asked.clear();

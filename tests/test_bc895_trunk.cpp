@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStatusBar>
 
 using namespace testing;
@@ -48,6 +49,7 @@ private slots:
     void idTexts();
     void skipLoggedIds();
     void shortIdIsLoggedBesideAMatchingDate();
+    void hitListClearedAndStoredDuringTheLoop();
     void keyedNumberStaysDuringTheLoop();
     void tagLookup_data();
     void tagLookup();
@@ -156,6 +158,23 @@ void TestBc895Trunk::shortIdIsLoggedBesideAMatchingDate()
     form_->List2->addItem("001234 - 01/02/2025 00:00:05 (Unit 000005)");
     loop("MD07", 2, {"000005", "001234"});
     QCOMPARE(hits(form_->List2), QStringList({"001234 |(Unit 000005)", "000005 |"}));
+}
+
+void TestBc895Trunk::hitListClearedAndStoredDuringTheLoop()
+{
+    // Clear List after the second pass: the talkgroups heard before it are
+    // logged anew. A store into the grid after the third leaves the list, so
+    // the talkgroup it took is not logged twice.
+    form_->MSFlexGrid2->setRow(500);
+    LoopTrigger clear(*f_.sim, "IDF", 2, [&] { form_->Command2->click(); });
+    LoopTrigger store(*f_.sim, "IDF", 3, [&] {
+        form_->List2->setCurrentRow(0);
+        form_->List2_DblClick();
+    });
+    loop("MD07", 5, {"001234", "000567", "001234", "001234", "000567"});
+    QVERIFY(clear.fired && store.fired);
+    QCOMPARE(hits(form_->List2), QStringList({"001234 |(Fire)", "000567 |"}));
+    QCOMPARE(form_->MSFlexGrid2->TextMatrix(500, 1), QString("001234"));
 }
 
 void TestBc895Trunk::keyedNumberStaysDuringTheLoop()

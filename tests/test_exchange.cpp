@@ -33,6 +33,10 @@ private slots:
     void listDumps();
     void dumpWithTooFewCharactersTimesOut();
     void pendingReply();
+    void repliesOfAnotherLength_data();
+    void repliesOfAnotherLength();
+    void sleepsThroughRepliesOnlyOnALineThatKeepsItsRate_data();
+    void sleepsThroughRepliesOnlyOnALineThatKeepsItsRate();
     void probe();
     void endlessStreamEnds();
     void hangUpEndsInTimeoutWithoutSpinning();
@@ -267,6 +271,89 @@ void TestExchange::pendingReply()
     QTest::qWait(100);
     QCOMPARE(Module1::ReadPendingReply(), QString("ID 09999"));
     QVERIFY(sim_->commands().empty());   // nothing is sent
+}
+
+void TestExchange::repliesOfAnotherLength_data()
+{
+    // The reader sleeps through a reply of the length the last ones of its
+    // kind had; a reply of another length, or one that comes late or in
+    // parts, is still read whole and alone.
+    QTest::addColumn<QString>("before");   // the replies of the same kind so far
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("splitGapMs");
+    QTest::newRow("shorter") << "IC A1 001234" << "NG" << 0 << -1;
+    QTest::newRow("longer") << "NG" << "IC A2 001234 AND MORE" << 0 << -1;
+    QTest::newRow("the same, late") << "IC A1 001234" << "IC A2 005678" << 40 << -1;
+    QTest::newRow("the same, in two parts") << "IC A1 001234" << "IC A2 005678" << 0 << 20;
+    QTest::newRow("empty") << "IC A1 001234" << "" << 0 << -1;
+}
+
+void TestExchange::repliesOfAnotherLength()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, reply);
+    QFETCH(int, delayMs);
+    QFETCH(int, splitGapMs);
+    openConsole();
+    sim::Faults paced;
+    paced.baud = 9600;
+    sim_->setFaults(paced);
+    sim_->setReply("IC A1", before.toStdString());
+    sim_->setReply("IC A2", reply.toStdString());
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(Module1::SendCommand("IC A1"), before);
+    paced.delayMs = delayMs;
+    paced.splitGapMs = splitGapMs;
+    sim_->setFaults(paced);
+    QCOMPARE(Module1::SendCommand("IC A2"), reply);
+    QVERIFY(!Module1::LastExchangeFailed());
+
+    // The lines sent unasked likewise.
+    sim_->setFaults(sim::Faults{});
+    for (int i = 0; i < 2; ++i) {
+        sim_->sendUnasked(before.toStdString());
+        QCOMPARE(Module1::ReadPendingReply(), before);
+    }
+    sim_->sendUnasked(reply.toStdString());
+    sim_->sendUnasked("ID S 000001");
+    QCOMPARE(Module1::ReadPendingReply(), reply);
+    QCOMPARE(Module1::ReadPendingReply(), QString("ID S 000001"));
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestExchange::sleepsThroughRepliesOnlyOnALineThatKeepsItsRate_data()
+{
+    QTest::addColumn<int>("baud");      // the simulator's pace, 0: at once
+    QTest::addColumn<QString>("flood");   // what the scanner then sends regardless
+    QTest::addColumn<bool>("paced");
+    QTest::newRow("a line at 9600 baud") << 9600 << "" << true;
+    QTest::newRow("a pseudo-terminal, replies at once") << 0 << "" << false;
+    QTest::newRow("a line at 9600 baud, then empty lines") << 9600 << "\r" << true;
+}
+
+void TestExchange::sleepsThroughRepliesOnlyOnALineThatKeepsItsRate()
+{
+    QFETCH(int, baud);
+    QFETCH(QString, flood);
+    QFETCH(bool, paced);
+    BareConsole* c = openConsole();
+    sim::Faults f;
+    f.baud = baud;
+    sim_->setFaults(f);
+    // A long reply last: a line that delivers at once is told by it even
+    // when the machine is slow.
+    sim_->setReply("XX", std::string(40, 'X'));
+    for (const char* command : {"SI", "MD", "LO", "XX"})
+        QVERIFY(!Module1::SendCommand(command).isEmpty());
+    if (!flood.isEmpty()) {
+        f.stream = "\r";
+        sim_->setFaults(f);
+        for (const char* command : {"SI", "MD", "YY"})
+            QCOMPARE(Module1::SendCommand(command), QString());
+    }
+    QCOMPARE(c->link.paced, paced);
+    QVERIFY(prompts_->requests.isEmpty());
 }
 
 void TestExchange::probe()

@@ -8,8 +8,13 @@
 #include "link/textrules.h"
 
 #include <QListWidget>
+#include <functional>
 
 using namespace TrunkIds;
+
+// A change made to a hit list.
+using ListChange = std::function<void(QListWidget&)>;
+Q_DECLARE_METATYPE(ListChange)
 
 class TestTrunkIds : public QObject {
     Q_OBJECT
@@ -30,6 +35,9 @@ private slots:
     void systemTypeNames_data();
     void systemTypeNames();
     void hitListMatchesTheIdFieldExactly();
+    void hitListFollowsEveryChange_data();
+    void hitListFollowsEveryChange();
+    void hitLineMadeOnlyWhenAdded();
     void hitLinesLayout();
 };
 
@@ -221,6 +229,81 @@ void TestTrunkIds::hitListMatchesTheIdFieldExactly()
         QVERIFY(!TrunkHits::Log(&list, none, TrunkHits::Bc245Entry(none, 1, "")));
         QCOMPARE(list.count(), 2);
     }
+}
+
+namespace {
+QString hitLine(const QString& id)
+{
+    return id + " - 01/01/2025 10:00:00 ";
+}
+} // namespace
+
+void TestTrunkIds::hitListFollowsEveryChange_data()
+{
+    // A change made to the list after a talkgroup was looked up, other than
+    // a line logged: the next look-up must see the list as it now stands.
+    QTest::addColumn<ListChange>("change");
+    QTest::addColumn<QStringList>("listed");   // of 001111, 002222, 003333, 004444
+    QTest::newRow("nothing") << ListChange([](QListWidget&) {})
+                             << QStringList{"001111", "002222"};
+    QTest::newRow("Clear List") << ListChange([](QListWidget& l) { l.clear(); })
+                                << QStringList{};
+    QTest::newRow("a line added") << ListChange([](QListWidget& l) {
+        l.addItem(hitLine("003333"));
+    }) << QStringList{"001111", "002222", "003333"};
+    QTest::newRow("a line put in between") << ListChange([](QListWidget& l) {
+        l.insertItem(1, hitLine("004444"));
+    }) << QStringList{"001111", "002222", "004444"};
+    QTest::newRow("a line taken out") << ListChange([](QListWidget& l) {
+        delete l.takeItem(0);
+    }) << QStringList{"002222"};
+    QTest::newRow("a line rewritten") << ListChange([](QListWidget& l) {
+        l.item(1)->setText(hitLine("003333"));
+    }) << QStringList{"001111", "003333"};
+    QTest::newRow("lines sorted") << ListChange([](QListWidget& l) {
+        l.addItem(hitLine("000001"));
+        l.sortItems(Qt::DescendingOrder);
+        delete l.takeItem(l.count() - 1);
+    }) << QStringList{"001111", "002222"};
+    QTest::newRow("cleared, then logged anew") << ListChange([](QListWidget& l) {
+        l.clear();
+        TrunkHits::Log(&l, "004444", hitLine("004444"));
+    }) << QStringList{"004444"};
+}
+
+void TestTrunkIds::hitListFollowsEveryChange()
+{
+    QFETCH(ListChange, change);
+    QFETCH(QStringList, listed);
+    QListWidget list;
+    QVERIFY(!TrunkHits::Log(&list, "001111", hitLine("001111")));
+    QVERIFY(!TrunkHits::Log(&list, "002222", hitLine("002222")));
+    QVERIFY(TrunkHits::Listed(&list, "001111"));
+    change(list);
+    for (const QString id : {"001111", "002222", "003333", "004444"})
+        QVERIFY2(TrunkHits::Listed(&list, id) == listed.contains(id), qPrintable(id));
+    // Logging follows the same answer: a talkgroup listed is not added again.
+    const int before = list.count();
+    for (const QString id : {"001111", "002222", "003333", "004444"})
+        QCOMPARE(TrunkHits::Log(&list, id, hitLine(id)), listed.contains(id));
+    QCOMPARE(list.count(), before + 4 - int(listed.size()));
+}
+
+void TestTrunkIds::hitLineMadeOnlyWhenAdded()
+{
+    QListWidget list;
+    int made = 0;
+    const auto entry = [&] {
+        ++made;
+        return TrunkHits::Bc895Entry("001234", "");
+    };
+    QVERIFY(!TrunkHits::Log(&list, "001234", entry));
+    QCOMPARE(made, 1);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(TrunkHits::Log(&list, "001234", entry));
+    QVERIFY(!TrunkHits::Log(&list, kNoTalkgroup, entry));
+    QCOMPARE(made, 1);
+    QCOMPARE(list.count(), 1);
 }
 
 void TestTrunkIds::hitLinesLayout()

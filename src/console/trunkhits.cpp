@@ -4,10 +4,74 @@
 #include "textrules.h"
 #include "trunkids.h"
 
+#include <QAbstractItemModel>
 #include <QDateTime>
 #include <QListWidget>
+#include <QSet>
 
 namespace TrunkHits {
+
+namespace {
+
+// The ID fields of a list's lines. A line added is indexed as it comes (the
+// loops only ever add); any other change to the list makes the index stale,
+// and it is built anew from the lines at its next use.
+class FieldIndex : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldIndex(const QListWidget* list) : QObject(const_cast<QListWidget*>(list)), list_(list)
+    {
+        const QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &FieldIndex::added);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &FieldIndex::invalidate);
+        connect(model, &QAbstractItemModel::rowsMoved, this, &FieldIndex::invalidate);
+        connect(model, &QAbstractItemModel::dataChanged, this, &FieldIndex::invalidate);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &FieldIndex::invalidate);
+        connect(model, &QAbstractItemModel::modelReset, this, &FieldIndex::invalidate);
+    }
+
+    bool contains(const QString& field)
+    {
+        if (stale_) {
+            fields_.clear();
+            for (int i = 0; i < list_->count(); ++i)
+                fields_.insert(IdField(list_->item(i)->text()));
+            stale_ = false;
+        }
+        return fields_.contains(field);
+    }
+
+    // The index of `list`, made at its first use and gone with the list.
+    static FieldIndex* of(const QListWidget* list)
+    {
+        auto* index = list->findChild<FieldIndex*>(QString(), Qt::FindDirectChildrenOnly);
+        return index ? index : new FieldIndex(list);
+    }
+
+private:
+    void added(const QModelIndex&, int first, int last)
+    {
+        if (stale_)
+            return;
+        for (int i = first; i <= last; ++i) {
+            const QListWidgetItem* item = list_->item(i);
+            if (item)
+                fields_.insert(IdField(item->text()));
+        }
+    }
+    void invalidate() { stale_ = true; }
+
+    const QListWidget* list_;
+    QSet<QString> fields_;
+    bool stale_ = true;
+};
+
+} // namespace
+
+void Prepare(QListWidget* list)
+{
+    list->setUniformItemSizes(true);
+}
 
 QString IdField(const QString& line)
 {
@@ -22,12 +86,7 @@ bool Loggable(const QString& id)
 
 bool Listed(const QListWidget* list, const QString& id)
 {
-    if (!Loggable(id))
-        return false;
-    for (int i = 0; i < list->count(); ++i)
-        if (IdField(list->item(i)->text()) == id)
-            return true;
-    return false;
+    return Loggable(id) && FieldIndex::of(list)->contains(id);
 }
 
 QString Bc895Entry(const QString& id, const QString& tagPart)
@@ -41,12 +100,19 @@ QString Bc245Entry(const QString& shown, int bankNumber, const QString& tagPart)
         + QString::number(bankNumber) + QLatin1Char(' ') + tagPart;
 }
 
-bool Log(QListWidget* list, const QString& id, const QString& entry)
+bool Log(QListWidget* list, const QString& id, const std::function<QString()>& makeEntry)
 {
     const bool listed = Listed(list, id);
     if (!listed && Loggable(id))
-        list->addItem(entry);
+        list->addItem(makeEntry());
     return listed;
 }
 
+bool Log(QListWidget* list, const QString& id, const QString& entry)
+{
+    return Log(list, id, [&entry] { return entry; });
+}
+
 } // namespace TrunkHits
+
+#include "trunkhits.moc"

@@ -155,7 +155,8 @@ void Form2::TrunkIdLoop()
             }
             if (!row)
                 Alpha->setText(QString());
-            TrunkHits::Log(List2, shown, TrunkHits::Bc245Entry(shown, bank + 1, SearchHits::TagPart(Alpha->text())));
+            TrunkHits::Log(List2, shown,
+                           [&] { return TrunkHits::Bc245Entry(shown, bank + 1, SearchHits::TagPart(Alpha->text())); });
             if (chkSkip->isChecked())
                 SendCommand(QStringLiteral("KEY09"));
         } else if (!held) {

@@ -12,6 +12,7 @@
 #include "frontpanel.h"
 #include "gridlayout.h"
 #include "optionbutton.h"
+#include "trunkhits.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -403,6 +404,7 @@ void Form2::buildTabs()
     Label50 = named(new QLabel(QStringLiteral("Trunked Search Hits")), "Label50");
     List1 = named(new QListWidget, "List1");
     List2 = named(new QListWidget, "List2");
+    TrunkHits::Prepare(List2);
     Command1 = named(new QPushButton(QStringLiteral("Clear List")), "Command1");
     Command2 = named(new QPushButton(QStringLiteral("Clear List")), "Command2");
     chkSkip = named(new QCheckBox(QStringLiteral("Skip Found Frequencies/ Talkgroup ID's")), "chkSkip");

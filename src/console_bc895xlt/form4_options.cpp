@@ -55,7 +55,8 @@ void Form4::setBackColor(long bgr)
     backColor_ = QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
     Label1->setStyleSheet(QStringLiteral(
         "QLabel { color: #141414; background: transparent; }"
-        "QLabel#Label1 { background-color: %1; border: 3px solid #0b0b0b; border-radius: 10px; }")
+        "QLabel#Label1 { background-color: %1; border: 3px solid #0b0b0b; border-radius: 10px; }"
+        "QLabel#Channel, QLabel#Frequency, QLabel#Alpha { background-color: %1; }")
                               .arg(backColor_.name()));
 }
 

@@ -57,7 +57,8 @@ void Form4::IdReportLoop()
         } else {
             TrunkIdLookup(*id);
             display = TrunkIds::DisplayText(*id, QStringLiteral("#####0"));
-            const bool logged = TrunkHits::Log(List2, *id, TrunkHits::Bc895Entry(*id, SearchHits::TagPart(Alpha->text())));
+            const bool logged = TrunkHits::Log(
+                List2, *id, [&] { return TrunkHits::Bc895Entry(*id, SearchHits::TagPart(Alpha->text())); });
             if (chkSkip->isChecked() && logged)
                 SendCommand(QStringLiteral("KEY09"));
         }

@@ -10,6 +10,8 @@
 #include "gridlayout.h"
 #include "optionbutton.h"
 #include "panellabel.h"
+#include "solidlabel.h"
+#include "trunkhits.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -51,10 +53,11 @@ W* named(W* w, const QString& name)
     return w;
 }
 
+template <typename Label = QLabel>
 QLabel* displayLabel(QWidget* parent, const QString& name, const QString& text, int px,
                      const QRect& geometry, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto* l = named(new QLabel(text, parent), name);
+    auto* l = named(new Label(text, parent), name);
     l->setFont(pixelFont(px));
     l->setGeometry(geometry);
     l->setAlignment(align);
@@ -171,13 +174,17 @@ void Form4::buildDisplay(QWidget* panel)
         x += w + 7;
     }
 
-    Channel = displayLabel(Label1, QStringLiteral("Channel"), QStringLiteral("P000"), 26, QRect(12, 44, 118, 40));
+    // The three lines that change while the scanner runs fill their own
+    // background (the display colour's rule in setBackColor), so that a new
+    // text repaints only them.
+    Channel = displayLabel<SolidLabel>(Label1, QStringLiteral("Channel"), QStringLiteral("P000"), 26,
+                                       QRect(12, 44, 118, 40));
     Channel->setFont(pixelFont(26, true, QStringLiteral("DejaVu Sans Mono")));
-    Frequency = displayLabel(Label1, QStringLiteral("Frequency"), QStringLiteral("Initializing"), 44,
-                             QRect(128, 34, 354, 62), Qt::AlignRight | Qt::AlignVCenter);
+    Frequency = displayLabel<SolidLabel>(Label1, QStringLiteral("Frequency"), QStringLiteral("Initializing"), 44,
+                                         QRect(128, 34, 354, 62), Qt::AlignRight | Qt::AlignVCenter);
     Frequency->setFont(pixelFont(44, true, QStringLiteral("DejaVu Sans Mono")));
     MHZ = displayLabel(Label1, QStringLiteral("MHZ"), QStringLiteral("MHz"), 20, QRect(488, 62, 60, 26));
-    Alpha = displayLabel(Label1, QStringLiteral("Alpha"), QString(), 24, QRect(12, 102, 536, 36));
+    Alpha = displayLabel<SolidLabel>(Label1, QStringLiteral("Alpha"), QString(), 24, QRect(12, 102, 536, 36));
     Alpha->setFont(pixelFont(24, true, QStringLiteral("DejaVu Sans Mono")));
 
     CtcssStat = displayLabel(Label1, QStringLiteral("CtcssStat"), QStringLiteral("CTCSS"), 12, QRect(12, 150, 52, 20));
@@ -388,6 +395,7 @@ void Form4::buildTabs(QWidget* central)
     Label9 = label(results, QStringLiteral("Label9"), QStringLiteral("Trunked Search Hits"), QRect(586, 6, 400, 22));
     List2 = named(new QListWidget(results), QStringLiteral("List2"));
     List2->setGeometry(586, 30, 560, 284);
+    TrunkHits::Prepare(List2);
     Command1 = named(new QPushButton(QStringLiteral("Clear List"), results), QStringLiteral("Command1"));
     Command1->setGeometry(10, 322, 110, 32);
     Command2 = named(new QPushButton(QStringLiteral("Clear List"), results), QStringLiteral("Command2"));

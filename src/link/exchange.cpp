@@ -26,6 +26,12 @@ constexpr std::chrono::nanoseconds kPoll{1000000000LL / 72500};
 constexpr auto kStall = 150ms;
 // Far past the longest reply line of either scanner.
 constexpr qsizetype kLongestLine = 256;
+// Past the longest reply line of either scanner: a line this long is running
+// on, and what follows of it is waited for a batch of characters at a time
+// rather than character by character.
+constexpr qsizetype kRunningOn = 64;
+constexpr int kRunOnBatch = 32;   // characters
+constexpr auto kLongestBatch = 50ms;
 // A whole list dump.
 constexpr qsizetype kLongestDump = 64 * 1024;
 // How long a tick's exchanges may hold window events off.
@@ -63,10 +69,11 @@ private:
 enum class Start { Arrived, NoReply, Held, LineDown };
 
 // Waits until `need` characters wait: no reply once more than `limit` polls
-// found fewer; held when `holdUntil` comes first.
-Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil)
+// found fewer, counted from `since`; held when `holdUntil` comes first.
+Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil,
+                 Clock::time_point since = Clock::now())
 {
-    PollCount polls(limit, 0);
+    PollCount polls(limit, static_cast<long>((Clock::now() - since) / kPoll));
     while (port.InBufferCount() < need) {
         if (port.LineDown())
             return Start::LineDown;
@@ -89,6 +96,13 @@ struct Bounds {
     qsizetype longest = kLongestLine;                           // the whole text
     int expected = 0;   // the likely length of a one-line reply, carriage return included
 };
+
+// How much before a character is due a sleep ends, so that the wait for
+// input catches the character as it arrives.
+std::chrono::nanoseconds earlyBy(const MSComm& port)
+{
+    return std::min<std::chrono::nanoseconds>(port.characterTime() / 8, 200us);
+}
 
 // Reads until the text ends in `terminator`. Fails when no character comes
 // for kStall, when a line runs past kLongestLine or the text past its
@@ -114,14 +128,13 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
             }
             if (lineLength > kLongestLine || text.size() > b.longest)
                 return End::Failed;
-            if (!predicted && b.expected > text.size()) {
+            if (!predicted && b.expected > text.size() + 1) {
                 // Wakes just before the likely last character is due (the
                 // first one was read a little after it came); the wait for
-                // input then catches it as it arrives.
+                // input then catches it as it arrives. With one character
+                // to come, that wait alone does.
                 predicted = true;
-                const auto t = port.characterTime();
-                likelyEnd = lastCharacter + t * (b.expected - text.size())
-                    - std::min<std::chrono::nanoseconds>(t / 8, 200us);
+                likelyEnd = lastCharacter + port.characterTime() * (b.expected - text.size()) - earlyBy(port);
             }
             continue;
         }
@@ -134,6 +147,11 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
         if (likelyEnd > now) {
             port.pause(std::min(likelyEnd, deadline) - now);
             likelyEnd = {};
+            continue;
+        }
+        if (lineLength > kRunningOn) {
+            const auto batch = std::min<Clock::duration>(port.characterTime() * kRunOnBatch, kLongestBatch);
+            port.pause(std::min(now + batch, deadline) - now);
             continue;
         }
         port.waitForInput(deadline - now);
@@ -194,6 +212,7 @@ public:
         return &console_->MSComm1;
     }
     ConsoleWindow& console() { return *console_; }
+    LinkState* linkState() { return console_ ? &console_->link : nullptr; }
     Clock::time_point holdUntil() const { return holdDeadline(*console_); }
 
     QString failed()
@@ -257,7 +276,10 @@ void settleOwedReplies(MSComm& port, LinkState& link)
 
 // Sends a command and waits for the first `need` characters of its reply.
 // Null when there is nothing to read; the exchange has then been recorded.
-MSComm* beginExchange(Exchange& ex, const QString& command, int need)
+// A reply of `likely` characters (0: not known) is slept through in one
+// piece, up to just before its last character: no reply can come before the
+// command is out, and the reply comes at the line's pace.
+MSComm* beginExchange(Exchange& ex, const QString& command, int need, int likely = 0)
 {
     MSComm* port = ex.port();
     if (!port)
@@ -270,7 +292,13 @@ MSComm* beginExchange(Exchange& ex, const QString& command, int need)
         return nullptr;
     }
     port->Output(command + kCR);
-    switch (awaitStart(*port, need, kReplyPolls, ex.holdUntil())) {
+    const Clock::time_point sent = Clock::now();
+    if (likely > 0) {
+        const Clock::time_point quietUntil =
+            sent + port->characterTime() * (command.size() + 1 + likely) - earlyBy(*port);
+        port->pause(std::min(quietUntil, ex.holdUntil()) - sent);
+    }
+    switch (awaitStart(*port, need, kReplyPolls, ex.holdUntil(), sent)) {
     case Start::Arrived:
         return port;
     case Start::NoReply:
@@ -284,24 +312,44 @@ MSComm* beginExchange(Exchange& ex, const QString& command, int need)
     return nullptr;
 }
 
+// The commands of one kind differ in their numbers only ("PM001" to
+// "PM300"), and so do their replies: their lengths are kept together.
+QString commandKind(const QString& command)
+{
+    QString kind = command;
+    for (QChar& c : kind)
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    return kind;
+}
+
+void noteLength(LinkState::ReplyLengths& lengths, int length)
+{
+    lengths.before = lengths.last;
+    lengths.last = length;
+}
+
+int likelyLength(const LinkState::ReplyLengths& l)
+{
+    return l.before > 0 ? std::min(l.last, l.before) : l.last;
+}
+
 void noteReplyLength(LinkState& link, const QString& command, int length)
 {
-    auto it = link.replyLengths.find(command);
+    const QString kind = commandKind(command);
+    auto it = link.replyLengths.find(kind);
     if (it == link.replyLengths.end()) {
-        // Commands that carry numbers make many texts; a handful is enough.
+        // A long session with commands of many kinds: a handful is enough.
         if (link.replyLengths.size() >= 256)
             link.replyLengths.clear();
-        link.replyLengths.insert(command, {length, 0});
-        return;
+        it = link.replyLengths.insert(kind, {});
     }
-    it->before = it->last;
-    it->last = length;
+    noteLength(*it, length);
 }
 
 int likelyReplyLength(const LinkState& link, const QString& command)
 {
-    const LinkState::ReplyLengths l = link.replyLengths.value(command);
-    return l.before > 0 ? std::min(l.last, l.before) : l.last;
+    return likelyLength(link.replyLengths.value(commandKind(command)));
 }
 
 QString readListDump(const QString& command)
@@ -339,7 +387,11 @@ QString SendCommand(const QString& command)
 {
     Exchange ex;
     const Clock::time_point sentAt = Clock::now();
-    MSComm* port = beginExchange(ex, command, 1);
+    const int likely = ex.linkState() ? likelyReplyLength(*ex.linkState(), command) : 0;
+    // Now and then a reply is waited for as it comes, to see the line still
+    // keeps its rate.
+    const bool sleepThrough = likely > 0 && ex.linkState()->paced && ++ex.linkState()->sleptThrough % 16 != 0;
+    MSComm* port = beginExchange(ex, command, 1, sleepThrough ? likely : 0);
     if (!port)
         return QString();
     LinkState& link = ex.console().link;
@@ -347,10 +399,17 @@ QString SendCommand(const QString& command)
     Bounds b;
     b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
     b.holdUntil = ex.holdUntil();
-    b.expected = likelyReplyLength(link, command);
+    b.expected = likely;
     const End end = readUntil(*port, kCR, b, reply);
     if (end == End::Complete) {
         noteReplyLength(link, command, int(reply.size()));
+        // A reply of several characters that came whole sooner than the line
+        // carries them came over a line that does not keep its rate (a
+        // pseudo-terminal): replies are not slept through there. A lone
+        // carriage return tells nothing: a scanner may be sending them
+        // regardless.
+        if (!sleepThrough && reply.size() >= 2)
+            link.paced = Clock::now() - sentAt >= port->characterTime() * reply.size();
         // Each extra line of the command (a text that already ends in a
         // carriage return sends two) may bring a reply of its own.
         link.owedLines = int(command.count(QLatin1Char('\r')));
@@ -418,8 +477,11 @@ QString ReadPendingReply()
     QString line;
     Bounds b;
     b.holdUntil = ex.holdUntil();
+    LinkState& link = ex.console().link;
+    b.expected = likelyLength(link.pendingLengths);
     if (readUntil(*port, kCR, b, line) != End::Complete)
         return ex.failed();
+    noteLength(link.pendingLengths, int(line.size()));
     return ex.succeeded(withoutLast(line));
 }
 

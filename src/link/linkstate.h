@@ -24,5 +24,12 @@ struct LinkState {
         int last = 0;
         int before = 0;
     };
-    QHash<QString, ReplyLengths> replyLengths;
+    QHash<QString, ReplyLengths> replyLengths;   // by the kind of command
+    // The line carries replies at its rate (not a pseudo-terminal that
+    // delivers them at once): a reply of the likely length is slept through
+    // from the command on.
+    bool paced = true;
+    unsigned sleptThrough = 0;   // replies slept through, counted to look again
+    // The same for the lines the scanner sends unasked.
+    ReplyLengths pendingLengths;
 };

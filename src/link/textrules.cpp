@@ -123,12 +123,21 @@ QString ShortestDecimal(double value)
 
 QString DateTimeText(const QDateTime& when)
 {
+    // The long time form may carry the time zone; the text keeps hours to
+    // seconds. Worked out once for the locale in use, not at every line.
+    struct TimeForm {
+        QLocale locale;
+        QString format;
+    };
+    thread_local std::optional<TimeForm> form;
     const QLocale locale;
-    QString time = locale.timeFormat(QLocale::LongFormat);
-    // The long form may carry the time zone; the text keeps hours to seconds.
-    time.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    if (!form || form->locale != locale) {
+        QString time = locale.timeFormat(QLocale::LongFormat);
+        time.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+        form = TimeForm{locale, time.trimmed()};
+    }
     return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(when.time(), time.trimmed());
+        + locale.toString(when.time(), form->format);
 }
 
 bool IsOneOf(const QString& text, std::initializer_list<const char*> texts)

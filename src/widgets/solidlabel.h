@@ -1,0 +1,18 @@
+// A label of a display drawn by a style sheet that fills its own rectangle
+// with the background colour the style sheet gives it. A style sheet leaves
+// a label see-through, so each change of its text would repaint everything
+// beneath it (the display's rounded border, the panel's gradient); filled, the
+// label repaints alone. Use it only where its background colour is opaque and
+// nothing beneath it needs to show through.
+#pragma once
+
+#include <QLabel>
+
+class SolidLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent* event) override;
+};

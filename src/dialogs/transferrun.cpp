@@ -55,7 +55,7 @@ bool TransferRun::consoleOpen() const
 bool TransferRun::linkUp() const
 {
     // A timed-out exchange closes the port; so does a console that closes.
-    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen();
+    return rule_.linkUp();
 }
 
 bool TransferRun::ok() const

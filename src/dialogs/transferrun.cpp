@@ -149,6 +149,14 @@ bool TransferRun::bankTicked(int bank) const
     return dialog_ && dialog_->BankTicked(bank);
 }
 
+int TransferRun::tickedChannels() const
+{
+    int channels = 0;
+    for (int bank = 0; bank < 10; ++bank)
+        channels += bankTicked(bank) ? 30 : 0;
+    return channels;
+}
+
 void TransferRun::finish()
 {
     if (!claimed_ || finished_)

@@ -8,12 +8,20 @@
 
 namespace TrunkLoop {
 
+namespace {
+
+// An exchange of the loop broke. The loops run inside a polling tick, where
+// one failed exchange refuses the tick's later ones.
+bool broken(const ConsoleWindow* console)
+{
+    return console->link.tickFailed || Module1::LastExchangeFailed();
+}
+
+} // namespace
+
 bool MayGoOn(const ConsoleWindow* console)
 {
-    // The loops run inside a polling tick, where one failed exchange refuses
-    // the tick's later ones.
-    return !console->isUnloaded() && console->MSComm1.PortOpen() && Module1::ActiveConsole() == console
-        && !console->link.tickFailed && !Module1::LastExchangeFailed();
+    return StopRule::LinkUp(console) && !broken(console);
 }
 
 bool Yield(ConsoleWindow* console)
@@ -28,7 +36,7 @@ bool End(ConsoleWindow* console, const QString& closing, const QString& what)
     StopRule rule(console);
     if (!rule.linkUp())
         return false;
-    if (console->link.tickFailed || Module1::LastExchangeFailed())
+    if (broken(console))
         rule.stop(QString());
     rule.close(closing, QStringLiteral("switching ID reports off"));
     rule.tellOnStatusLine(what, QStringLiteral("The display follows the scanner again."));

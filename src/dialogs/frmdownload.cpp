@@ -39,9 +39,7 @@ bool download(TransferFrame* dialog)
         run.send(QStringLiteral("KEY01"), QStringLiteral("the MANUAL key"));
     run.begin(QStringLiteral("Downloading..."));
     run.yield();
-    int total = 0;
-    for (int bank = 0; bank < 10; ++bank)
-        total += run.bankTicked(bank) ? 30 : 0;
+    const int total = run.tickedChannels();
     int read = 0;
     Module1::TrunkBankSelected = false;   // also when the run stops before its banks
     for (int bank = 0; bank < 10 && run.ok(); ++bank) {

@@ -64,9 +64,7 @@ bool upload(TransferFrame* dialog)
     const bool bc245 = Module1::Model == QLatin1String("BC245");
     run.begin(QStringLiteral("Uploading..."));
     run.yield();
-    int total = 0;
-    for (int bank = 0; bank < 10; ++bank)
-        total += run.bankTicked(bank) ? 30 : 0;
+    const int total = run.tickedChannels();
     int written = 0;
     int under = 0;   // the channel under way when the run stopped
     for (int bank = 0; bank < 10 && run.ok(); ++bank) {

@@ -55,7 +55,7 @@ bool TransferRun::consoleOpen() const
 bool TransferRun::linkUp() const
 {
     // A timed-out exchange closes the port; so does a console that closes.
-    return consoleOpen() && Module1::ActiveConsole() == console_.data() && console_->MSComm1.PortOpen();
+    return rule_.linkUp();
 }
 
 bool TransferRun::ok() const
@@ -147,6 +147,14 @@ void TransferRun::tellIfStopped(const QString& title, const QString& what, const
 bool TransferRun::bankTicked(int bank) const
 {
     return dialog_ && dialog_->BankTicked(bank);
+}
+
+int TransferRun::tickedChannels() const
+{
+    int channels = 0;
+    for (int bank = 0; bank < 10; ++bank)
+        channels += bankTicked(bank) ? 30 : 0;
+    return channels;
 }
 
 void TransferRun::finish()

@@ -73,6 +73,8 @@ public:
     void tellIfStopped(const QString& title, const QString& what, const QString& rest);
     // Entry `bank` of the dialog's bank list is ticked.
     bool bankTicked(int bank) const;
+    // The channels of the ticked banks, 30 a bank.
+    int tickedChannels() const;
     // Normal pointer, the console's polling on again (while it is open), the
     // claim given back. Runs at the latest when the run is destroyed.
     void finish();

@@ -334,9 +334,8 @@ int likelyLength(const LinkState::ReplyLengths& l)
     return l.before > 0 ? std::min(l.last, l.before) : l.last;
 }
 
-void noteReplyLength(LinkState& link, const QString& command, int length)
+void noteReplyLength(LinkState& link, const QString& kind, int length)
 {
-    const QString kind = commandKind(command);
     auto it = link.replyLengths.find(kind);
     if (it == link.replyLengths.end()) {
         // A long session with commands of many kinds: a handful is enough.
@@ -347,9 +346,9 @@ void noteReplyLength(LinkState& link, const QString& command, int length)
     noteLength(*it, length);
 }
 
-int likelyReplyLength(const LinkState& link, const QString& command)
+int likelyReplyLength(const LinkState& link, const QString& kind)
 {
-    return likelyLength(link.replyLengths.value(commandKind(command)));
+    return likelyLength(link.replyLengths.value(kind));
 }
 
 QString readListDump(const QString& command)
@@ -387,7 +386,8 @@ QString SendCommand(const QString& command)
 {
     Exchange ex;
     const Clock::time_point sentAt = Clock::now();
-    const int likely = ex.linkState() ? likelyReplyLength(*ex.linkState(), command) : 0;
+    const QString kind = commandKind(command);
+    const int likely = ex.linkState() ? likelyReplyLength(*ex.linkState(), kind) : 0;
     // Now and then a reply is waited for as it comes, to see the line still
     // keeps its rate.
     const bool sleepThrough = likely > 0 && ex.linkState()->paced && ++ex.linkState()->sleptThrough % 16 != 0;
@@ -402,7 +402,7 @@ QString SendCommand(const QString& command)
     b.expected = likely;
     const End end = readUntil(*port, kCR, b, reply);
     if (end == End::Complete) {
-        noteReplyLength(link, command, int(reply.size()));
+        noteReplyLength(link, kind, int(reply.size()));
         // A reply of several characters that came whole sooner than the line
         // carries them came over a line that does not keep its rate (a
         // pseudo-terminal): replies are not slept through there. A lone

@@ -9,10 +9,14 @@
 
 StopRule::StopRule(ConsoleWindow* console) : console_(console) {}
 
+bool StopRule::LinkUp(const ConsoleWindow* console)
+{
+    return console && !console->isUnloaded() && Module1::ActiveConsole() == console && console->MSComm1.PortOpen();
+}
+
 bool StopRule::linkUp() const
 {
-    return console_ && !console_->isUnloaded() && Module1::ActiveConsole() == console_.data()
-        && console_->MSComm1.PortOpen();
+    return LinkUp(console_.data());
 }
 
 bool StopRule::Noisy(const QString& reply)

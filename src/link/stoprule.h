@@ -55,6 +55,7 @@ public:
 
     // The console is open, still the active one, and its port open.
     bool linkUp() const;
+    static bool LinkUp(const ConsoleWindow* console);
 
     // "The scanner's reply for <where> could not be read, so <what> stopped
     // there." and `rest`; for a closing that broke after the work was done,

@@ -8,6 +8,8 @@
 
 namespace AudioRecording {
 
+const QString kKeptName = QStringLiteral("Recording");
+
 namespace {
 
 const QString kExtension = QStringLiteral(".wav");

@@ -97,22 +97,23 @@ QUrl HelpLocation(Help where)
 
 void ShowHelp(Help where)
 {
-    const QUrl url = HelpLocation(where);
+    const QString path = HelpFilePath();
     // Only a plain file goes to the viewer: a FIFO or a device under its
     // name could hold the viewer up, and a missing file shows nothing.
     FileAccess::Failure failure;
-    if (!FileAccess::Check(url.toLocalFile(), FileAccess::Kind::Help, &failure)) {
+    if (!FileAccess::Check(path, FileAccess::Kind::Help, &failure)) {
         Prompt::MsgBox(QStringLiteral("The help file %1 cannot be opened: %2.")
-                           .arg(QDir::toNativeSeparators(url.toLocalFile()), failure.text),
+                           .arg(QDir::toNativeSeparators(path), failure.text),
                        Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Help"));
         return;
     }
     // The desktop starts its viewer detached; without one this fails at once.
+    const QUrl url = HelpLocation(where);
     const bool shown = opener() ? opener()(url) : QDesktopServices::openUrl(url);
     if (!shown)
         Prompt::MsgBox(QStringLiteral("No program on this computer could show the help. "
                                       "You can open the help file yourself: ")
-                           + QDir::toNativeSeparators(HelpFilePath()),
+                           + QDir::toNativeSeparators(path),
                        Prompt::OKOnly, Prompt::Information, QStringLiteral("Help Not Available"));
 }
 

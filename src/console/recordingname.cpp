@@ -8,6 +8,8 @@
 
 namespace AudioRecording {
 
+const QString kKeptName = QStringLiteral("Recording");
+
 namespace {
 
 const QString kExtension = QStringLiteral(".wav");
@@ -61,16 +63,10 @@ QString FileName(const QString& shown, const QDateTime& when, int copy)
     }
     // The tag gives way first; only a name that is still too long without
     // any tag loses the end of its date.
-    const qsizetype fixed = bytes(tail);
-    qsizetype rest = bytes(stem) + bytes(stamp);
-    while (!stem.isEmpty() && rest + fixed > kNameBytes) {
+    while (!stem.isEmpty() && bytes(stem + stamp + tail) > kNameBytes)
         chopCharacter(stem);
-        rest = bytes(stem) + bytes(stamp);
-    }
-    while (!stamp.isEmpty() && rest + fixed > kNameBytes) {
+    while (!stamp.isEmpty() && bytes(stamp + tail) > kNameBytes)
         chopCharacter(stamp);
-        rest = bytes(stamp);
-    }
     return stem + stamp + tail;
 }
 

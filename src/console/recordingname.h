@@ -24,6 +24,6 @@ QString FileName(const QString& shown, const QDateTime& when, int copy = 1);
 QString PathIn(const QString& folder, const QString& shown, const QDateTime& when);
 
 // The name a recording is kept under when its own name cannot be written.
-const QString kKeptName = QStringLiteral("Recording");
+extern const QString kKeptName;
 
 } // namespace AudioRecording

@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -27,15 +26,11 @@ std::optional<QStringList> splitFields(QByteArrayView line)
     fields.reserve(kFields);
     qsizetype pos = 0;
     const qsizetype n = line.size();
-    auto find = [&line, n](char c, qsizetype from) -> qsizetype {
-        const void* at = from < n ? std::memchr(line.data() + from, c, size_t(n - from)) : nullptr;
-        return at ? static_cast<const char*>(at) - line.data() : -1;
-    };
     for (;;) {
         while (pos < n && isBlank(line[pos]))
             ++pos;
         if (pos < n && line[pos] == '"') {
-            const qsizetype close = find('"', pos + 1);
+            const qsizetype close = line.indexOf('"', pos + 1);
             if (close < 0)
                 return std::nullopt;
             fields << QString::fromLatin1(line.sliced(pos + 1, close - pos - 1));
@@ -45,11 +40,11 @@ std::optional<QStringList> splitFields(QByteArrayView line)
             if (pos < n && line[pos] != ',')
                 return std::nullopt;
         } else {
-            qsizetype end = find(',', pos);
+            qsizetype end = line.indexOf(',', pos);
             if (end < 0)
                 end = n;
             QByteArrayView text = line.sliced(pos, end - pos);
-            if (std::memchr(text.data(), '"', size_t(text.size())))
+            if (text.contains('"'))
                 return std::nullopt;
             while (!text.isEmpty() && isBlank(text.back()))
                 text.chop(1);

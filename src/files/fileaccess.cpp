@@ -50,6 +50,16 @@ QString reasonOf(const QFileDevice& file, int error)
     return error != 0 ? systemReason(error) : QStringLiteral("The file system refused the data");
 }
 
+// For a call on `file` that just failed: false, with its reason (errno
+// taken before anything else can change it).
+bool failed(const QFileDevice& file, QString* error)
+{
+    const int e = errno;
+    if (error)
+        *error = reasonOf(file, e);
+    return false;
+}
+
 bool failSystem(Failure* failure, int error)
 {
     if (error == ENOENT)
@@ -271,21 +281,13 @@ bool WriteAll(QFileDevice& file, QByteArrayView data, QString* error)
         // fails with the system's reason.
         errno = 0;
         const qint64 n = file.write(data.data() + done, data.size() - done);
-        if (n <= 0) {
-            const int e = errno;
-            if (error)
-                *error = reasonOf(file, e);
-            return false;
-        }
+        if (n <= 0)
+            return failed(file, error);
         done += qsizetype(n);
     }
     errno = 0;
-    if (!file.flush()) {
-        const int e = errno;
-        if (error)
-            *error = reasonOf(file, e);
-        return false;
-    }
+    if (!file.flush())
+        return failed(file, error);
     return true;
 }
 
@@ -302,23 +304,15 @@ bool ReplaceWhole(const QString& path, QByteArrayView data, QString* error)
     // buffered write that fails only when the file is committed can leave
     // a cut file reported as saved.
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int e = errno;
-        if (error)
-            *error = reasonOf(file, e);
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failed(file, error);
     if (!WriteAll(file, data, error)) {
         file.cancelWriting();
         return false;
     }
     errno = 0;
-    if (!file.commit()) {
-        const int e = errno;
-        if (error)
-            *error = reasonOf(file, e);
-        return false;
-    }
+    if (!file.commit())
+        return failed(file, error);
     return true;
 }
 

@@ -2,8 +2,8 @@
 // a BC895XLT list dump or one BC245XLT slot's reply. No reply may crash the
 // reading; every entry must be a line of the reply, read as it stands, and a
 // frequency kept by "Done" must go back to the scanner as it came.
+#include "dialogs/skipmemory.h"
 #include "fuzzcheck.h"
-#include "skipmemory.h"
 #include "textrules.h"
 
 #include <QRegularExpression>

@@ -5,10 +5,10 @@
 // stands in the reply where the slot's record has it; "NG" and only "NG" is
 // an empty slot; a whole record of the slot is never taken for broken.
 #include "dialogs/talkgroupcommands.h"
+#include "fuzzcheck.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace TalkgroupCommands;
 
@@ -31,28 +31,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int slot = digit == 0 ? 10 : digit;
     const SlotReply r = ReadSlotReply(reply, list, slot);
 
-    if ((r.kind == SlotReply::Empty) != (reply == QLatin1String("NG")))
-        std::abort();
-    if (r.kind != SlotReply::Id && !r.id.isEmpty())
-        std::abort();
+    check((r.kind == SlotReply::Empty) == (reply == QLatin1String("NG")));
+    check(r.kind == SlotReply::Id || r.id.isEmpty());
     if (r.kind == SlotReply::Id) {
         const QString head = ReadCommand(list, slot) + QLatin1Char(' ');
-        if (!reply.startsWith(head) || r.id.isEmpty() || r.id.size() > 6 || r.id.trimmed().isEmpty())
-            std::abort();
+        check(reply.startsWith(head) && !r.id.isEmpty() && r.id.size() <= 6 && !r.id.trimmed().isEmpty());
         QString field = reply.mid(head.size(), 6);
         field.replace(QChar(0x00FE), QLatin1Char('-'));
-        if (r.id != field)
-            std::abort();
+        check(r.id == field);
         for (QChar c : r.id)
-            if (!idCharacter(c))
-                std::abort();
+            check(idCharacter(c));
     }
     // The slot's own record with six digits is always an ID.
     QString record = ReadCommand(list, slot) + QLatin1Char(' ');
     for (size_t i = 0; i < 6; ++i)
         record += QLatin1Char(char('0' + (i < size ? data[i] % 10 : 0)));
     const SlotReply whole = ReadSlotReply(record, list, slot);
-    if (whole.kind != SlotReply::Id || whole.id != record.mid(6))
-        std::abort();
+    check(whole.kind == SlotReply::Id && whole.id == record.mid(6));
     return 0;
 }

@@ -46,21 +46,8 @@ void closeFd(int& fd)
     fd = -1;
 }
 
-} // namespace
-
-bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind)
-{
-    if (word == "garbage")
-        kind = ReplyBreak::Kind::Garbage;
-    else if (word == "cut")
-        kind = ReplyBreak::Kind::Cut;
-    else if (word == "runon")
-        kind = ReplyBreak::Kind::RunOn;
-    else
-        return false;
-    return true;
-}
-
+// The reply as a break makes it, and whether it goes out without a carriage
+// return.
 std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& noCarriageReturn)
 {
     switch (kind) {
@@ -76,6 +63,21 @@ std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& n
         return std::string(600, 'Z');
     }
     return reply;
+}
+
+} // namespace
+
+bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind)
+{
+    if (word == "garbage")
+        kind = ReplyBreak::Kind::Garbage;
+    else if (word == "cut")
+        kind = ReplyBreak::Kind::Cut;
+    else if (word == "runon")
+        kind = ReplyBreak::Kind::RunOn;
+    else
+        return false;
+    return true;
 }
 
 ScannerSim::ScannerSim(Model model)

@@ -35,9 +35,6 @@ struct ReplyBreak {
 
 // "garbage", "cut", "runon": the kind of a break as the control line names it.
 bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind);
-// The reply as the break makes it, and whether it goes out without a
-// carriage return.
-std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& noCarriageReturn);
 
 // What a fault does to the replies from the moment it is set.
 struct Faults {

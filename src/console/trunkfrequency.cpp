@@ -1,12 +1,9 @@
 #include "trunkfrequency.h"
 
+#include "gridlayout.h"
 #include "textrules.h"
 
 namespace TrunkLookup {
-
-namespace {
-constexpr int kChannels = 300;
-} // namespace
 
 std::optional<double> ReplyMHz(const QString& reply)
 {
@@ -28,7 +25,7 @@ std::optional<int> FirstChannelRow(const QString& frequency, const ChannelFreque
 {
     if (frequency.isEmpty())
         return std::nullopt;
-    for (int r = 1; r <= kChannels; ++r)
+    for (int r = 1; r < kChannelRows; ++r)
         if (frequencyAt(r) == frequency)
             return r;
     return std::nullopt;

@@ -77,6 +77,7 @@ void TestHitStores::hitFields_data()
     QTest::newRow("zero") << "0.0000 - 1/2/27 10:00:00 Hits: 1" << "none" << "none";
     QTest::newRow("negative") << "-146.5200 - x" << "none" << "none";
     QTest::newRow("too many digits") << "12345.5 - x" << "none" << "none";
+    QTest::newRow("rounds to five digits") << "9999.99999999999999999 - x" << "none" << "none";
     QTest::newRow("the no-talkgroup text") << "- -   - - - - x" << "none" << "none";
     QTest::newRow("dashes only") << "----- - x" << "none" << "none";
     QTest::newRow("letters in the ID") << "12A4 - x" << "none" << "none";

@@ -19,7 +19,8 @@ std::optional<QString> Frequency(const QString& line)
     if (!form.match(f).hasMatch())
         return std::nullopt;
     const std::optional<double> mhz = ToNumber(f);
-    if (!mhz || !(*mhz > 0))
+    // A long fraction can round four digits up to 10000, which no grid cell holds.
+    if (!mhz || !(*mhz > 0) || !(*mhz < 10000))
         return std::nullopt;
     return f;
 }

@@ -211,6 +211,14 @@ void TestTrunkIds::systemTypeNames()
     QCOMPARE(TrunkTypeName(word), shown);
 }
 
+namespace {
+// Logs a line made beforehand.
+bool logLine(QListWidget* list, const QString& id, const QString& line)
+{
+    return TrunkHits::Log(list, id, [&line] { return line; });
+}
+} // namespace
+
 void TestTrunkIds::hitListMatchesTheIdFieldExactly()
 {
     QListWidget list;
@@ -219,14 +227,14 @@ void TestTrunkIds::hitListMatchesTheIdFieldExactly()
     QVERIFY(TrunkHits::Listed(&list, "1234"));
     QVERIFY(!TrunkHits::Listed(&list, "5"));
     QVERIFY(!TrunkHits::Listed(&list, "123"));
-    QVERIFY(!TrunkHits::Log(&list, "5", TrunkHits::Bc245Entry("5", 1, "")));
+    QVERIFY(!logLine(&list, "5", TrunkHits::Bc245Entry("5", 1, "")));
     QCOMPARE(list.count(), 2);
-    QVERIFY(TrunkHits::Log(&list, "5", TrunkHits::Bc245Entry("5", 1, "")));
+    QVERIFY(logLine(&list, "5", TrunkHits::Bc245Entry("5", 1, "")));
     QCOMPARE(list.count(), 2);
 
     // No talkgroup is never logged.
     for (const QString& none : {QString(), QString("      "), kNoTalkgroup}) {
-        QVERIFY(!TrunkHits::Log(&list, none, TrunkHits::Bc245Entry(none, 1, "")));
+        QVERIFY(!logLine(&list, none, TrunkHits::Bc245Entry(none, 1, "")));
         QCOMPARE(list.count(), 2);
     }
 }
@@ -267,7 +275,7 @@ void TestTrunkIds::hitListFollowsEveryChange_data()
     }) << QStringList{"001111", "002222"};
     QTest::newRow("cleared, then logged anew") << ListChange([](QListWidget& l) {
         l.clear();
-        TrunkHits::Log(&l, "004444", hitLine("004444"));
+        logLine(&l, "004444", hitLine("004444"));
     }) << QStringList{"004444"};
 }
 
@@ -276,8 +284,8 @@ void TestTrunkIds::hitListFollowsEveryChange()
     QFETCH(ListChange, change);
     QFETCH(QStringList, listed);
     QListWidget list;
-    QVERIFY(!TrunkHits::Log(&list, "001111", hitLine("001111")));
-    QVERIFY(!TrunkHits::Log(&list, "002222", hitLine("002222")));
+    QVERIFY(!logLine(&list, "001111", hitLine("001111")));
+    QVERIFY(!logLine(&list, "002222", hitLine("002222")));
     QVERIFY(TrunkHits::Listed(&list, "001111"));
     change(list);
     for (const QString id : {"001111", "002222", "003333", "004444"})
@@ -285,7 +293,7 @@ void TestTrunkIds::hitListFollowsEveryChange()
     // Logging follows the same answer: a talkgroup listed is not added again.
     const int before = list.count();
     for (const QString id : {"001111", "002222", "003333", "004444"})
-        QCOMPARE(TrunkHits::Log(&list, id, hitLine(id)), listed.contains(id));
+        QCOMPARE(logLine(&list, id, hitLine(id)), listed.contains(id));
     QCOMPARE(list.count(), before + 4 - int(listed.size()));
 }
 

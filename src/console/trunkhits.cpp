@@ -108,11 +108,6 @@ bool Log(QListWidget* list, const QString& id, const std::function<QString()>& m
     return listed;
 }
 
-bool Log(QListWidget* list, const QString& id, const QString& entry)
-{
-    return Log(list, id, [&entry] { return entry; });
-}
-
 } // namespace TrunkHits
 
 #include "trunkhits.moc"

@@ -40,6 +40,5 @@ QString Bc245Entry(const QString& shown, int bankNumber, const QString& tagPart)
 // names none; the line (its date and time) is made only when it is added.
 // Returns whether it was listed before.
 bool Log(QListWidget* list, const QString& id, const std::function<QString()>& makeEntry);
-bool Log(QListWidget* list, const QString& id, const QString& entry);
 
 } // namespace TrunkHits

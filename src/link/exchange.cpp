@@ -387,14 +387,15 @@ QString SendCommand(const QString& command)
     Exchange ex;
     const Clock::time_point sentAt = Clock::now();
     const QString kind = commandKind(command);
-    const int likely = ex.linkState() ? likelyReplyLength(*ex.linkState(), kind) : 0;
+    LinkState* const state = ex.linkState();
+    const int likely = state ? likelyReplyLength(*state, kind) : 0;
     // Now and then a reply is waited for as it comes, to see the line still
     // keeps its rate.
-    const bool sleepThrough = likely > 0 && ex.linkState()->paced && ++ex.linkState()->sleptThrough % 16 != 0;
+    const bool sleepThrough = likely > 0 && state->paced && ++state->sleptThrough % 16 != 0;
     MSComm* port = beginExchange(ex, command, 1, sleepThrough ? likely : 0);
     if (!port)
         return QString();
-    LinkState& link = ex.console().link;
+    LinkState& link = *state;   // a port comes only with a console
     QString reply;
     Bounds b;
     b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second

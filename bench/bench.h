@@ -11,7 +11,6 @@
 #include <vector>
 
 class ConsoleWindow;
-class Form2;
 
 namespace bench {
 
@@ -28,8 +27,6 @@ std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud);
 // The console of `model` on `scanner`, as a transfer finds it: message
 // boxes answered at once, its polling stopped, then the line paced at `baud`.
 ConsoleWindow* openPaced(sim::ScannerSim& scanner, sim::Model model, int baud);
-// The same for the BC245XLT console.
-Form2* openPacedBc245(sim::ScannerSim& scanner, int baud);
 // CPU time of the calling thread, in seconds (the simulator runs on its own thread).
 double threadCpuSeconds();
 // Wall time in seconds since an arbitrary origin.

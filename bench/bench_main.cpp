@@ -28,6 +28,16 @@ bool add(const char* name, std::function<void()> run)
     return true;
 }
 
+namespace {
+// The scanner talks at `baud`, at that rate's pace.
+void pace(sim::ScannerSim& scanner, int baud)
+{
+    sim::Faults paced;
+    paced.baud = baud;
+    scanner.setFaults(paced);
+}
+} // namespace
+
 std::unique_ptr<sim::ScannerSim> startSim(sim::Model model)
 {
     auto s = std::make_unique<sim::ScannerSim>(model);
@@ -42,11 +52,8 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model)
 std::unique_ptr<sim::ScannerSim> startPacedSim(sim::Model model, int baud)
 {
     auto s = startSim(model);
-    if (!s)
-        return nullptr;
-    sim::Faults paced;
-    paced.baud = baud;
-    s->setFaults(paced);
+    if (s)
+        pace(*s, baud);
     return s;
 }
 
@@ -61,15 +68,8 @@ ConsoleWindow* openPaced(sim::ScannerSim& scanner, sim::Model model, int baud)
     // The window's first painting is no part of what is measured.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
-    sim::Faults paced;
-    paced.baud = baud;
-    scanner.setFaults(paced);
+    pace(scanner, baud);
     return console;
-}
-
-Form2* openPacedBc245(sim::ScannerSim& scanner, int baud)
-{
-    return static_cast<Form2*>(openPaced(scanner, sim::Model::BC245, baud));
 }
 
 double threadCpuSeconds()

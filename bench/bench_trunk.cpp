@@ -68,20 +68,15 @@ std::vector<std::string> allNew(int count)
 template <class Console>
 bench::Cost runLoop(const Loop& loop)
 {
-    auto sim = bench::startPacedSim(loop.model, kBaud);
+    auto sim = bench::startSim(loop.model);
     if (!sim)
         return {};
-    Prompt::setResponder([](const Prompt::Request&) { return Prompt::Reply{}; });
-
-    Module1::Model = loop.model == sim::Model::BC245 ? QStringLiteral("BC245") : QStringLiteral("BC895");
-    auto* console = new Console;
-    console->Show();
-    console->Scantimer.stop();
+    auto* console = static_cast<Console*>(bench::openPaced(*sim, loop.model, kBaud));
     console->Frequency->setText(QStringLiteral("Scanning"));
     fill(*console, console->List2, loop.hitLines);
     if (loop.hitsInView)
         console->SSTab1->setCurrentIndex(3);
-    // The window's first painting is no part of the loop.
+    // The filled window's painting is no part of the loop.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
     sim->update([&](sim::ScannerState& s) {

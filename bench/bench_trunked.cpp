@@ -64,7 +64,7 @@ void run()
             s.talkgroups.priority[size_t(l)] = l % 11;
         s.mode = "MD11";
     });
-    Form2* console = bench::openPacedBc245(*scanner, 9600);
+    auto* console = static_cast<Form2*>(bench::openPaced(*scanner, sim::Model::BC245, 9600));
 
     timeRun<frmDownloadtrs>(*scanner, console, QStringLiteral("download"));
     // The upload writes back what the download read.

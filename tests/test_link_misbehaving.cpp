@@ -344,7 +344,7 @@ void TestLinkMisbehaving::endlessLineCostsLittle()
     size_t sent = 0;
     QDeadlineTimer hangGuard(60000);
     while (sent < total && !hangGuard.hasExpired()) {
-        sent += sim_->sendRaw(block, 0);
+        sent += sim_->sendRaw(block.substr(0, total - sent), 0);
         QCoreApplication::processEvents();
     }
     QCOMPARE(sent, total);

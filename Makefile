@@ -1,7 +1,7 @@
 # make run   — install what is missing, build, start the simulator (or use PORT=/dev/...) and open Kelmora
 # make test  — the same set-up, then the whole suite through CTest, headless, with sanitizers
 # make build — build the program only
-# make fuzz  — build the libFuzzer targets with clang (JOBS at once) and run each for FUZZ_SECONDS
+# make fuzz  — build the libFuzzer targets with clang and run each for FUZZ_SECONDS, JOBS targets at a time
 
 BUILD      ?= build
 TESTBUILD  ?= build-test

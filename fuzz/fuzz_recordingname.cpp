@@ -1,8 +1,9 @@
 // A recording's file name is built from a tag that a scanner, a file or an
 // import brought in, the date and time and, for a name already taken, a
 // number " (2)", " (3)" ...: whatever they hold, the name is one plain file
-// name of at most 255 bytes that keeps its number and its ".wav", and each
-// number gives a name of its own.
+// name of at most 255 bytes that keeps its number and its ".wav", and the
+// next number's name differs from it in the number only, unless the tag must
+// give way for the longer number.
 #include "fuzzcheck.h"
 #include "recordingname.h"
 
@@ -32,11 +33,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QChar c : name)
         check(c.unicode() >= 0x20 && c.unicode() != 0x7F && c.category() != QChar::Other_Control);
     check(name != QLatin1String(".") && name != QLatin1String(".."));
-    const QString tail = copy >= 2 ? QStringLiteral(" (%1).wav").arg(copy) : QStringLiteral(".wav");
+    const auto tailOf = [](int n) { return n >= 2 ? QStringLiteral(" (%1).wav").arg(n) : QStringLiteral(".wav"); };
+    const QString tail = tailOf(copy);
     check(name.endsWith(tail));
-    // Taken names are skipped number by number: each number its own name.
-    if (copy >= 1)
-        check(name != AudioRecording::FileName(tag, when, copy + 1));
     check(name == AudioRecording::FileName(tag, when, copy));
+    // Taken names are skipped number by number: the next number's name is this
+    // one with the next number, and where that would not fit, the tag (or the
+    // date) gives way only as far as it must.
+    const QString next = AudioRecording::FileName(tag, when, copy + 1);
+    const QString nextTail = tailOf(copy + 1);
+    const qsizetype nextBytes = next.toUtf8().size();
+    check(nextBytes <= AudioRecording::kNameBytes && next.endsWith(nextTail));
+    const QString base = name.chopped(tail.size());
+    const QString nextBase = next.chopped(nextTail.size());
+    if ((base + nextTail).toUtf8().size() <= AudioRecording::kNameBytes)
+        check(nextBase == base);
+    else
+        check(nextBytes > AudioRecording::kNameBytes - 4 && nextBase.size() <= base.size());
     return 0;
 }

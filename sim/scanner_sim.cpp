@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -294,15 +295,20 @@ void ScannerSim::clearFaults()
     faults_ = Faults {};
 }
 
-void ScannerSim::sendUnasked(const std::string& line)
+bool ScannerSim::sendUnasked(const std::string& line)
 {
-    sendRaw(line + '\r');
+    const std::string bytes = line + '\r';
+    return sendRaw(bytes) == bytes.size();
 }
 
-void ScannerSim::sendRaw(const std::string& bytes)
+size_t ScannerSim::sendRaw(const std::string& bytes, int waitMs)
 {
-    std::lock_guard wl(writeMu_);
-    writeAll(bytes.data(), bytes.size());
+    waitMs = std::max(0, waitMs);
+    const int64_t deadline = monoNs() + int64_t(waitMs) * kNsPerMs;
+    std::unique_lock wl(writeMu_, std::defer_lock);
+    if (!wl.try_lock_for(std::chrono::milliseconds(waitMs)))
+        return 0;
+    return writeSome(bytes.data(), bytes.size(), deadline);
 }
 
 std::vector<std::string> ScannerSim::commands() const
@@ -362,26 +368,39 @@ bool ScannerSim::sleepUntil(int64_t deadlineNs) const
 
 bool ScannerSim::writeAll(const char* data, size_t len)
 {
-    while (len > 0 && master_ >= 0) {
-        const ssize_t n = ::write(master_, data, len);
+    return writeSome(data, len, -1) == len;
+}
+
+size_t ScannerSim::writeSome(const char* data, size_t len, int64_t deadlineNs)
+{
+    size_t done = 0;
+    while (done < len && master_ >= 0) {
+        const ssize_t n = ::write(master_, data + done, len - done);
         if (n > 0) {
             bytesOut_ += uint64_t(n);
-            data += n;
-            len -= size_t(n);
+            done += size_t(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN)
-            return false;
-        // The program is not reading and the line's buffer is full: wait for room or stop.
+            break;
+        // The program is not reading and the line's buffer is full: wait for
+        // room, but not past the deadline or stop().
+        int waitMs = -1;
+        if (deadlineNs >= 0) {
+            const int64_t left = deadlineNs - monoNs();
+            if (left <= 0)
+                break;
+            waitMs = int(std::min<int64_t>((left + kNsPerMs - 1) / kNsPerMs, INT_MAX));
+        }
         pollfd p[2] = { { master_, POLLOUT, 0 }, { wakeRead_, POLLIN, 0 } };
-        if (::poll(p, 2, -1) < 0 && errno != EINTR)
-            return false;
+        if (::poll(p, 2, waitMs) < 0 && errno != EINTR)
+            break;
         if (p[1].revents)
-            return false;
+            break;
     }
-    return len == 0;
+    return done;
 }
 
 bool ScannerSim::writePaced(const std::string& bytes, int baud, int64_t t0Ns)

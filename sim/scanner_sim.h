@@ -96,10 +96,16 @@ public:
     void setFaults(const Faults& f);
     Faults faults() const;
     void clearFaults();
-    // Writes a line (plus carriage return) that nobody asked for, now.
-    void sendUnasked(const std::string& line);
-    // Writes raw bytes now, as they stand.
-    void sendRaw(const std::string& bytes);
+    // How long sendRaw() and sendUnasked() wait, at most, for a line the
+    // program does not read to take their bytes.
+    static constexpr int kRawWaitMs = 5000;
+    // Writes a line (plus carriage return) that nobody asked for, now; true
+    // when all of it went out (see sendRaw()).
+    bool sendUnasked(const std::string& line);
+    // Writes raw bytes now, as they stand, after any reply being written.
+    // Waits for the line to take them at most `waitMs` in all, and never past
+    // stop(); 0: only what the line takes at once. Returns how many went out.
+    size_t sendRaw(const std::string& bytes, int waitMs = kRawWaitMs);
     // Closes the line: the program sees a hang-up. The line stays away
     // until plugIn().
     void hangUp();
@@ -139,7 +145,10 @@ private:
     void writeReply(const std::string& reply, const Faults& faults, int64_t lineStartNs, size_t lineLen);
     // Paced writes: byte k goes out at t0 + (k + 1) character times. Caller holds writeMu_.
     bool writePaced(const std::string& bytes, int baud, int64_t t0Ns);
-    bool writeAll(const char* data, size_t len);   // caller holds writeMu_
+    bool writeAll(const char* data, size_t len);   // caller holds writeMu_; waits until stop() at most
+    // Writes until all is out, the line breaks, stop() is called or
+    // `deadlineNs` passes (< 0: none); returns how much went out. Caller holds writeMu_.
+    size_t writeSome(const char* data, size_t len, int64_t deadlineNs);
     // Writes the bytes of Faults::stream that are due; returns when the next
     // one is (-1: no stream).
     int64_t streamDue(int64_t nowNs);
@@ -167,8 +176,9 @@ private:
     bool linked_ = false;
 
     // One writer at a time on the master, so an unasked line never lands inside a reply.
-    // Also guards the fds against being closed under a writer.
-    std::mutex writeMu_;
+    // Also guards the fds against being closed under a writer. Timed, so that
+    // a raw write from outside gives up on a reply that holds the line.
+    std::timed_mutex writeMu_;
     int master_ = -1;
     int slaveKeep_ = -1;   // held open so the line stays up while the program has it closed
     int wakeRead_ = -1, wakeWrite_ = -1;

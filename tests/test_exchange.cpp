@@ -1,6 +1,7 @@
 // The serial layer and the command exchange, against a simulated scanner on
 // a real pseudo-terminal.
 #include "support/fixtures.h"
+#include "support/repeatingthread.h"
 #include "support/testmain.h"
 
 #include "link/consolewindow.h"
@@ -9,7 +10,6 @@
 #include "link/settings.h"
 
 #include <QElapsedTimer>
-#include <atomic>
 #include <thread>
 
 using namespace testing;
@@ -175,20 +175,23 @@ void TestExchange::lateCharactersClearedButPendingTakesThem()
     f.delayMs = 1600;
     sim_->setFaults(f);
     sim_->setReply("MD", "MD05");
+    const uint64_t reply = 5;   // "MD05" and its carriage return
+    uint64_t sent = sim_->traffic().sent;
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QCOMPARE(prompts_->requests.size(), 1);
     // Reconnect; the late reply then arrives and waits in the input.
     QVERIFY(c->MSComm1.setPortOpen(true));
     sim_->clearFaults();
-    QTest::qWait(900);
+    QVERIFY(waitForSent(*sim_, sent + reply));
     QCOMPARE(Module1::ReadPendingReply(), QString("MD05"));
 
     // Arriving late again: this time the next command clears it first.
     sim_->setFaults(f);
+    sent = sim_->traffic().sent;
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QVERIFY(c->MSComm1.setPortOpen(true));
     sim_->clearFaults();
-    QTest::qWait(900);
+    QVERIFY(waitForSent(*sim_, sent + reply));
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
 }
 
@@ -373,14 +376,12 @@ void TestExchange::probe()
 void TestExchange::endlessStreamEnds()
 {
     openConsole();
-    std::atomic<bool> stop{false};
-    std::thread feeder([&] {
-        // About 64 KB a second: far more than any serial line carries.
-        const std::string chunk(64, 'Z');
-        while (!stop) {
-            sim_->sendRaw(chunk);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    // About 64 KB a second: far more than any serial line carries; what the
+    // line has no room for is dropped.
+    const std::string chunk(64, 'Z');
+    RepeatingThread feeder([&] {
+        sim_->sendRaw(chunk, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     sim::Faults f;
     f.silentFrom = 1;
@@ -394,8 +395,7 @@ void TestExchange::endlessStreamEnds()
     QVERIFY(Module1::LastExchangeFailed());
     MSComm* port = &Module1::ActiveConsole()->MSComm1;
     QCOMPARE(Module1::ProbeCommand(*port, "SI"), QString());
-    stop = true;
-    feeder.join();
+    feeder.stop();
     QVERIFY2(t.elapsed() < 5000, "an endless stream must end every read");
     QVERIFY(prompts_->requests.isEmpty());
 }

@@ -2,16 +2,19 @@
 // line that hangs up, replies that stop half way, never end or crawl, an
 // endless stream, and a scanner that answers bare carriage returns.
 #include "support/fixtures.h"
+#include "support/repeatingthread.h"
 #include "support/testmain.h"
 
 #include "link/consolewindow.h"
 #include "link/module1.h"
 #include "link/serialport.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <atomic>
+#include <csignal>
+#include <sys/prctl.h>
 #include <thread>
 #include <time.h>
 
@@ -136,6 +139,8 @@ void TestLinkMisbehaving::standaloneHangupAndReconnect()
     sim_.reset();
     const QString link = dir_.filePath(QStringLiteral("standalone"));
     QProcess simulator;
+    // Should this test end abnormally, the simulator goes with it.
+    simulator.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     simulator.start(QStringLiteral(KELMORA_SIM_PATH), {"--model", "bc895", "--link", link});
     QVERIFY(simulator.waitForStarted(5000));
     QVERIFY(simulator.waitForReadyRead(5000));
@@ -191,6 +196,8 @@ void TestLinkMisbehaving::stoppedRepliesFail()
     f.noCarriageReturn = noCR;
     f.splitGapMs = splitGap;
     sim_->setFaults(f);
+    // All the scanner sends for "MD": the reply ("MD00" and its carriage return) or what stands in for it.
+    const uint64_t sends = sim_->traffic().sent + uint64_t(garbage.isEmpty() ? (noCR ? 4 : 5) : garbage.size());
     QElapsedTimer t;
     t.start();
     QCOMPARE(Module1::SendCommand("MD"), QString());
@@ -201,7 +208,7 @@ void TestLinkMisbehaving::stoppedRepliesFail()
     QVERIFY(c->MSComm1.PortOpen());
     QVERIFY(c->Scantimer.isActive());
     sim_->clearFaults();
-    QTest::qWait(splitGap > 0 ? splitGap + 200 : 0);   // the rest of the cut reply, cleared by the next command
+    QVERIFY(waitForSent(*sim_, sends));   // the rest of a cut reply too, cleared by the next command
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     QVERIFY(!Module1::LastExchangeFailed());
 }
@@ -286,9 +293,12 @@ void TestLinkMisbehaving::procedureDuringYieldIsNoPartOfTheTick()
             sim::Faults f;
             f.noCarriageReturn = true;
             sim_->setFaults(f);
+            const uint64_t sent = sim_->traffic().sent;
             replies << Module1::SendCommand("MD");
             sim_->clearFaults();
-            QTest::qSleep(200);   // the rest of the cut reply arrives and is cleared
+            // All of the cut reply ("MD00") is out, to be cleared by the next command.
+            if (!waitForSent(*sim_, sent + 4))
+                replies << "the cut reply never came";
             replies << Module1::SendCommand("SI");
         }, Qt::QueuedConnection);
         Module1::DoEvents();
@@ -303,14 +313,12 @@ void TestLinkMisbehaving::endlessLineCostsLittle()
 {
     BareConsole* c = openConsole();
     MSComm& port = c->MSComm1;
-    // A line without end, trickling in about as fast as a fast line carries.
-    std::atomic<bool> stop{false};
-    std::thread feeder([&] {
-        const std::string chunk(64, 'Z');
-        while (!stop) {
-            sim_->sendRaw(chunk);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    // A line without end, trickling in about as fast as a fast line carries;
+    // what the line has no room for is dropped, as on a real line.
+    const std::string chunk(64, 'Z');
+    RepeatingThread feeder([&] {
+        sim_->sendRaw(chunk, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     sim::Faults f;
     f.silentFrom = 1;
@@ -323,29 +331,30 @@ void TestLinkMisbehaving::endlessLineCostsLittle()
     QCOMPARE(Module1::ReadPendingReply(), QString());
     const double cpu = threadCpuSeconds() - cpu0;
     const qint64 wall = t.elapsed();
-    stop = true;
-    feeder.join();
+    feeder.stop();
     QVERIFY2(cpu < 0.05 && wall < 1000, qPrintable(QString("%1 s of CPU in %2 ms").arg(cpu).arg(wall)));
     QVERIFY(prompts_->requests.isEmpty());
 
     // A flood taken in while window events ran is read at a cost per
-    // character that does not grow with what waits behind it.
+    // character that does not grow with what waits behind it. Written here,
+    // between turns of the event loop, as much as the line takes each time.
     port.setInBufferCount(0);
-    const int total = 1024 * 1024;
-    std::thread flood([&] {
-        const std::string chunk(4096, 'Z');
-        for (int sent = 0; sent < total; sent += int(chunk.size()))
-            sim_->sendRaw(chunk);
-    });
-    QTest::qWait(300);
-    flood.join();
-    QTest::qWait(200);
+    const size_t total = 1024 * 1024;
+    const std::string block(4096, 'Z');
+    size_t sent = 0;
+    QDeadlineTimer hangGuard(60000);
+    while (sent < total && !hangGuard.hasExpired()) {
+        sent += sim_->sendRaw(block.substr(0, total - sent), 0);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(sent, total);
+    QCoreApplication::processEvents();
     const double cpu1 = threadCpuSeconds();
     qsizetype got = 0;
     while (port.InBufferCount() > 0)
         got += port.InputLine(4096).size() + port.Input().size();
     const double bulk = threadCpuSeconds() - cpu1;
-    QVERIFY(got > total / 2);
+    QVERIFY(got > qsizetype(total / 2));
     QVERIFY2(bulk < 0.5, qPrintable(QString("%1 s of CPU for %2 characters").arg(bulk).arg(got)));
 }
 

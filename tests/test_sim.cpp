@@ -115,6 +115,7 @@ private slots:
     void breaksTheNthReplyOfAKind();
     void baudPacing();
     void unaskedLinesNeverLandInsideAReply();
+    void rawWritesHaveABound();
     void hangUpSeenByReader();
     void idleWhileNobodyIsConnected();
     void stopIsPrompt_data();
@@ -352,6 +353,49 @@ void TestSim::unaskedLinesNeverLandInsideAReply()
     s.sendUnasked("X");
     QCOMPARE(line.readBytes(5), QByteArray("00\rX\r"));
     QCOMPARE(s.commands(), std::vector<std::string> { "MD" });
+}
+
+// A raw write never waits for ever on a line the program does not read: it
+// takes only what fits (no wait) or gives up at its bound; behind a reply
+// that holds the line likewise.
+void TestSim::rawWritesHaveABound()
+{
+    sim::ScannerSim s;
+    QVERIFY(s.start());
+    Line line(s.devicePath());
+    QVERIFY(line.isOpen());
+    // Filled until no room comes for a while: the terminal layer moves what
+    // it holds on in its own time.
+    const std::string block(4096, 'x');
+    size_t taken = 0;
+    for (int i = 0; i < 1000; ++i) {   // far more than a pseudo-terminal holds
+        const size_t n = s.sendRaw(block, 300);
+        taken += n;
+        if (n == 0)
+            break;
+    }
+    QVERIFY(taken > 0 && taken < 1000 * block.size());
+    size_t n = s.sendRaw(block, 0);
+    QVERIFY(n < block.size());
+    taken += n;
+    QElapsedTimer t;
+    t.start();
+    n = s.sendRaw(block, 100);
+    QVERIFY(n < block.size());
+    QVERIFY2(t.elapsed() >= 90, qPrintable(QString("gave up after %1 ms").arg(t.elapsed())));
+    taken += n;
+    // Read again, the line takes raw bytes again.
+    QCOMPARE(line.readBytes(qsizetype(taken), 20000), QByteArray(qsizetype(taken), 'x'));
+    QCOMPARE(s.sendRaw("ok", 0), size_t(2));
+    QCOMPARE(line.readBytes(2), QByteArray("ok"));
+
+    // A reply in two parts a minute apart holds the line: a raw write gives up.
+    sim::Faults f;
+    f.splitGapMs = 60000;
+    s.setFaults(f);
+    QVERIFY(line.send("MD\r"));
+    QCOMPARE(line.readBytes(2), QByteArray("MD"));
+    QCOMPARE(s.sendRaw("X", 100), size_t(0));
 }
 
 void TestSim::hangUpSeenByReader()

@@ -211,18 +211,30 @@ void TestTrunkType::modalWaitAnsweredByQueuedAction()
     f_.sim->setReply("TB", "TB E E2-800");
     QWidget owner;
     bool answered = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    // Checked after the wait: a failed check in here would leave the window open and the wait running.
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* f = qobject_cast<Form3*>(w); f && f->isVisible()) {
-                QCOMPARE(f->windowModality(), Qt::ApplicationModal);
+                modality = f->windowModality();
                 f->Combo1->setListIndex(5);
                 f->Command1->click();
                 answered = true;
             }
         }
     });
+    // A hang guard only: should the action miss the window, it is closed and the test fails.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form3*>(w); f && f->isVisible())
+                f->close();
+    });
+    guard.start(60000);
     Form3::ShowModal(&owner);
     QVERIFY(answered);
+    QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(sent(), (QStringList{"TB", "TB", "KEY13", "TR E 6"}));
 }
 

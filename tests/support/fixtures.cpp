@@ -5,10 +5,12 @@
 #include "link/module1.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <sys/resource.h>
 
@@ -105,6 +107,17 @@ std::unique_ptr<sim::ScannerSim> startLinkedSim(sim::Model model, const QString&
         return nullptr;
     qputenv(QStringLiteral("KELMORA_COM%1").arg(com).toLatin1().constData(), link.toLocal8Bit());
     return s;
+}
+
+bool waitForSent(const sim::ScannerSim& scanner, uint64_t bytes, int timeoutMs)
+{
+    const QDeadlineTimer guard(timeoutMs);
+    while (scanner.traffic().sent < bytes) {
+        if (guard.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
 }
 
 void clearSettings()

@@ -63,6 +63,12 @@ std::unique_ptr<sim::ScannerSim> startSim(sim::Model model, int com = 1);
 // after a hang-up, as a USB adapter plugged in again comes back under its name.
 std::unique_ptr<sim::ScannerSim> startLinkedSim(sim::Model model, const QString& link, int com = 1);
 
+// Waits, without running window events, until the simulator has sent `bytes`
+// characters in all since it started (see sim::ScannerSim::traffic()), so that
+// a late or broken reply is out before the next command clears it. False when
+// `timeoutMs` passes first (a hang guard, not a speed limit).
+bool waitForSent(const sim::ScannerSim& scanner, uint64_t bytes, int timeoutMs = 20000);
+
 // Settings, shared state and windows back to a fresh start.
 void resetProgram();
 void clearSettings();

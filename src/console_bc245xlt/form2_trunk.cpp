@@ -122,19 +122,26 @@ void Form2::TrunkIdLoop()
     QString shown;   // its text on the display
     int bank = 0;    // of the last look-up; bank 1 is named until one succeeds
 
+    // The places of the loop's exchanges, as the status line names them;
+    // the first is the "IDN" sent just before the loop.
+    TrunkLoop::Loop loop(this, QStringLiteral("the talkgroup search"));
+    loop.at(QStringLiteral("switching ID reports on"));
     QPointer<Form2> self(this);
     while (inTalkgroupSearch()) {
         // Closed, swapped or cut off while events ran: nothing more of the loop.
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(QStringLiteral("the delay state"));
         Dly->setVisible(SendCommand(QStringLiteral("DL")) == QLatin1String("DLN"));
         const bool held = holdingTalkgroup();
         Hold->setVisible(held);
         TrunkType->setText(modeIs({"MD15", "MD16"}) ? QStringLiteral("E") : QStringLiteral("M"));
 
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(QStringLiteral("switching ID reports on"));
         SendCommand(QStringLiteral("IDN"));
+        loop.at(QStringLiteral("a talkgroup ID the scanner sent"));
         const QString line = Module1::ReadPendingReply();
         if (TrunkIds::IsIdLine(line)) {
             if (!held)
@@ -147,8 +154,10 @@ void Form2::TrunkIdLoop()
                     Frequency->setText(shown);
             }
             const QString t = id.trimmed();
+            loop.at(QStringLiteral("the frequency the scanner is on"));
             const std::optional<int> row = TrunkLookup::ChannelRowOf(*MSFlexGrid1, gridText(controlMHz()));
             if (!KeyEntry) {
+                loop.at(QStringLiteral("the ID format"));
                 const TrunkIds::OtherForms forms = IdConversion(t);
                 if (row)
                     bank = TrunkIdLookup(*row, t, forms);
@@ -157,6 +166,7 @@ void Form2::TrunkIdLoop()
                 Alpha->setText(QString());
             TrunkHits::Log(List2, shown,
                            [&] { return TrunkHits::Bc245Entry(shown, bank + 1, SearchHits::TagPart(Alpha->text())); });
+            loop.at(QStringLiteral("the SRCH key"));
             if (chkSkip->isChecked())
                 SendCommand(QStringLiteral("KEY09"));
         } else if (!held) {
@@ -167,6 +177,7 @@ void Form2::TrunkIdLoop()
             Frequency->setText(shown);
 
         // A reply that is no mode keeps the mode the tick read.
+        loop.at(QStringLiteral("the scanner's mode"));
         const QString m = Left(SendCommand(QStringLiteral("MD")), 4);
         if (m.startsWith(QLatin1String("MD"))) {
             Mode = m;
@@ -174,10 +185,11 @@ void Form2::TrunkIdLoop()
         } else {
             Mode = mode->text();
         }
+        loop.at(QStringLiteral("the display light"));
         SetBackColor(Display, BackColor(SendCommand(QStringLiteral("LT")) == QLatin1String("LTN") ? lighton : lightoff));
     }
     // Polling stays off only after a timeout closed the port (it said so).
-    if (self && TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the talkgroup search")))
+    if (self && loop.end(QStringLiteral("IDF")))
         Scantimer.start();
 }
 

@@ -36,9 +36,20 @@ void Form4::TrunkLoopPresets(bool hold)
     Hold->setVisible(hold);
 }
 
+// The places of the loops' exchanges, as the status line names them.
+const QString kReportsOn = QStringLiteral("switching ID reports on");
+const QString kReportsOff = QStringLiteral("switching ID reports off");
+const QString kTalkgroup = QStringLiteral("the talkgroup ID");
+const QString kSentTalkgroup = QStringLiteral("a talkgroup ID the scanner sent");
+const QString kControlFrequency = QStringLiteral("the frequency the scanner is on");
+const QString kSearchOn = QStringLiteral("the SRCH key");
+const QString kMode = QStringLiteral("the scanner's mode");
+
 void Form4::IdReportLoop()
 {
+    TrunkLoop::Loop loop(this, QStringLiteral("the ID report loop"));
     TrunkLoopPresets(false);
+    loop.at(kReportsOn);
     SendCommand(QStringLiteral("IDN"));
     SendCommand(QStringLiteral("KEY09"));
     if (!KeyEntry)
@@ -47,53 +58,63 @@ void Form4::IdReportLoop()
     QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD07")) {
         // Closed, swapped or cut off while events ran: nothing more of the loop.
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(kTalkgroup);
         const std::optional<QString> id = TrunkIds::ReportedId(SendCommand(QStringLiteral("IDN")));
         UpdateCaption();
         QString display = kNoTalkgroup;
         if (!id) {
             Alpha->setText(QString());
         } else {
+            loop.at(kControlFrequency);
             TrunkIdLookup(*id);
             display = TrunkIds::DisplayText(*id, QStringLiteral("#####0"));
             const bool logged = TrunkHits::Log(
                 List2, *id, [&] { return TrunkHits::Bc895Entry(*id, SearchHits::TagPart(Alpha->text())); });
+            loop.at(kSearchOn);
             if (chkSkip->isChecked() && logged)
                 SendCommand(QStringLiteral("KEY09"));
         }
         if (!KeyEntry)
             Frequency->setText(display);
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(kReportsOff);
         SendCommand(QStringLiteral("IDF"));
+        loop.at(kMode);
         Mode = Left(SendCommand(QStringLiteral("MD")), 4);
     }
     if (self)
-        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the ID report loop"));
+        loop.end(QStringLiteral("IDF"));
 }
 
 void Form4::UnsolicitedIdLoop()
 {
+    TrunkLoop::Loop loop(this, QStringLiteral("the unsolicited ID report loop"));
     TrunkLoopPresets(true);
+    loop.at(kReportsOn);
     SendCommand(QStringLiteral("IDN"));
 
     QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD08")) {
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
         // Nothing has been shown since the window opened.
         if (Frequency->text() == QLatin1String("Initializing"))
             Frequency->setText(QStringLiteral("Non-Active ID"));
+        loop.at(kSentTalkgroup);
         if (const std::optional<QString> id = TrunkIds::UnsolicitedId(Module1::ReadPendingReply())) {
             if (!KeyEntry)
                 Frequency->setText(*id);
+            loop.at(kControlFrequency);
             TrunkIdLookup(*id);
         }
+        loop.at(kMode);
         Mode = SendCommand(QStringLiteral("MD"));
     }
     if (self)
-        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the unsolicited ID report loop"));
+        loop.end(QStringLiteral("IDF"));
 }
 
 void Form4::IdCommon(const QString& listLetters)

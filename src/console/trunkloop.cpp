@@ -34,12 +34,44 @@ bool Yield(ConsoleWindow* console)
 
 Loop::Loop(ConsoleWindow* console, const QString& what) : console_(console), what_(what) {}
 
-void Loop::at(const QString& place)
+void Loop::at(Step step)
 {
     // After a failure the tick's later exchanges are refused: the place of
     // the first failure stays.
-    if (place_.isEmpty() || (console_ && !broken(console_)))
-        place_ = place;
+    if (!place_.isEmpty() && (!console_ || broken(console_)))
+        return;
+    switch (step) {
+    case Step::ReportsOn:
+        place_ = QStringLiteral("switching ID reports on");
+        break;
+    case Step::Talkgroup:
+        place_ = QStringLiteral("the talkgroup ID");
+        break;
+    case Step::SentTalkgroup:
+        place_ = QStringLiteral("a talkgroup ID the scanner sent");
+        break;
+    case Step::ControlFrequency:
+        place_ = QStringLiteral("the frequency the scanner is on");
+        break;
+    case Step::IdFormat:
+        place_ = QStringLiteral("the ID format");
+        break;
+    case Step::SearchKey:
+        place_ = QStringLiteral("the SRCH key");
+        break;
+    case Step::Delay:
+        place_ = QStringLiteral("the delay state");
+        break;
+    case Step::Light:
+        place_ = QStringLiteral("the display light");
+        break;
+    case Step::ReportsOff:
+        place_ = QStringLiteral("switching ID reports off");
+        break;
+    case Step::Mode:
+        place_ = QStringLiteral("the scanner's mode");
+        break;
+    }
 }
 
 bool Loop::yield()

@@ -18,14 +18,29 @@ namespace TrunkLoop {
 // exchanges). The console is never touched after it is gone.
 bool Yield(ConsoleWindow* console);
 
+// The steps of the loops' passes, each named on the status line when one of
+// its replies breaks.
+enum class Step {
+    ReportsOn,          // "IDN": ID reports on
+    Talkgroup,          // "IDN" of the ID report loop: the talkgroup ID
+    SentTalkgroup,      // a talkgroup ID line the scanner sent unasked
+    ControlFrequency,   // "SG", "WI": the frequency the scanner is on
+    IdFormat,           // "AF": decimal or agency-fleet-subfleet IDs
+    SearchKey,          // "KEY09"
+    Delay,              // "DL"
+    Light,              // "LT"
+    ReportsOff,         // "IDF"
+    Mode,               // "MD"
+};
+
 // One run of a loop of `console` (`what`: "the talkgroup search").
 class Loop {
 public:
     Loop(ConsoleWindow* console, const QString& what);
 
-    // The step whose exchanges follow ("the talkgroup ID"): the place the
-    // console's status line names when one of the loop's replies breaks.
-    void at(const QString& place);
+    // The step whose exchanges follow: the place the console's status line
+    // names when one of the loop's replies breaks.
+    void at(Step step);
     // Yield() for the loop's console.
     bool yield();
     // Ends the loop, however it ended: its closing command (ID reports off)

@@ -23,6 +23,7 @@ using Module1::KeyEntry;
 using Module1::Mode;
 using Module1::SendCommand;
 using TrunkIds::kNoTalkgroup;
+using TrunkLoop::Step;
 
 namespace {
 
@@ -125,13 +126,13 @@ void Form2::TrunkIdLoop()
     // The places of the loop's exchanges, as the status line names them;
     // the first is the "IDN" sent just before the loop.
     TrunkLoop::Loop loop(this, QStringLiteral("the talkgroup search"));
-    loop.at(QStringLiteral("switching ID reports on"));
+    loop.at(Step::ReportsOn);
     QPointer<Form2> self(this);
     while (inTalkgroupSearch()) {
         // Closed, swapped or cut off while events ran: nothing more of the loop.
         if (!loop.yield())
             break;
-        loop.at(QStringLiteral("the delay state"));
+        loop.at(Step::Delay);
         Dly->setVisible(SendCommand(QStringLiteral("DL")) == QLatin1String("DLN"));
         const bool held = holdingTalkgroup();
         Hold->setVisible(held);
@@ -139,9 +140,9 @@ void Form2::TrunkIdLoop()
 
         if (!loop.yield())
             break;
-        loop.at(QStringLiteral("switching ID reports on"));
+        loop.at(Step::ReportsOn);
         SendCommand(QStringLiteral("IDN"));
-        loop.at(QStringLiteral("a talkgroup ID the scanner sent"));
+        loop.at(Step::SentTalkgroup);
         const QString line = Module1::ReadPendingReply();
         if (TrunkIds::IsIdLine(line)) {
             if (!held)
@@ -154,10 +155,10 @@ void Form2::TrunkIdLoop()
                     Frequency->setText(shown);
             }
             const QString t = id.trimmed();
-            loop.at(QStringLiteral("the frequency the scanner is on"));
+            loop.at(Step::ControlFrequency);
             const std::optional<int> row = TrunkLookup::ChannelRowOf(*MSFlexGrid1, gridText(controlMHz()));
             if (!KeyEntry) {
-                loop.at(QStringLiteral("the ID format"));
+                loop.at(Step::IdFormat);
                 const TrunkIds::OtherForms forms = IdConversion(t);
                 if (row)
                     bank = TrunkIdLookup(*row, t, forms);
@@ -166,7 +167,7 @@ void Form2::TrunkIdLoop()
                 Alpha->setText(QString());
             TrunkHits::Log(List2, shown,
                            [&] { return TrunkHits::Bc245Entry(shown, bank + 1, SearchHits::TagPart(Alpha->text())); });
-            loop.at(QStringLiteral("the SRCH key"));
+            loop.at(Step::SearchKey);
             if (chkSkip->isChecked())
                 SendCommand(QStringLiteral("KEY09"));
         } else if (!held) {
@@ -177,7 +178,7 @@ void Form2::TrunkIdLoop()
             Frequency->setText(shown);
 
         // A reply that is no mode keeps the mode the tick read.
-        loop.at(QStringLiteral("the scanner's mode"));
+        loop.at(Step::Mode);
         const QString m = Left(SendCommand(QStringLiteral("MD")), 4);
         if (m.startsWith(QLatin1String("MD"))) {
             Mode = m;
@@ -185,7 +186,7 @@ void Form2::TrunkIdLoop()
         } else {
             Mode = mode->text();
         }
-        loop.at(QStringLiteral("the display light"));
+        loop.at(Step::Light);
         SetBackColor(Display, BackColor(SendCommand(QStringLiteral("LT")) == QLatin1String("LTN") ? lighton : lightoff));
     }
     // Polling stays off only after a timeout closed the port (it said so).

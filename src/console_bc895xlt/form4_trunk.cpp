@@ -21,6 +21,7 @@ using Module1::KeyEntry;
 using Module1::Mode;
 using Module1::SendCommand;
 using TrunkIds::kNoTalkgroup;
+using TrunkLoop::Step;
 
 void Form4::TrunkLoopPresets(bool hold)
 {
@@ -36,20 +37,11 @@ void Form4::TrunkLoopPresets(bool hold)
     Hold->setVisible(hold);
 }
 
-// The places of the loops' exchanges, as the status line names them.
-const QString kReportsOn = QStringLiteral("switching ID reports on");
-const QString kReportsOff = QStringLiteral("switching ID reports off");
-const QString kTalkgroup = QStringLiteral("the talkgroup ID");
-const QString kSentTalkgroup = QStringLiteral("a talkgroup ID the scanner sent");
-const QString kControlFrequency = QStringLiteral("the frequency the scanner is on");
-const QString kSearchOn = QStringLiteral("the SRCH key");
-const QString kMode = QStringLiteral("the scanner's mode");
-
 void Form4::IdReportLoop()
 {
     TrunkLoop::Loop loop(this, QStringLiteral("the ID report loop"));
     TrunkLoopPresets(false);
-    loop.at(kReportsOn);
+    loop.at(Step::ReportsOn);
     SendCommand(QStringLiteral("IDN"));
     SendCommand(QStringLiteral("KEY09"));
     if (!KeyEntry)
@@ -60,19 +52,19 @@ void Form4::IdReportLoop()
         // Closed, swapped or cut off while events ran: nothing more of the loop.
         if (!loop.yield())
             break;
-        loop.at(kTalkgroup);
+        loop.at(Step::Talkgroup);
         const std::optional<QString> id = TrunkIds::ReportedId(SendCommand(QStringLiteral("IDN")));
         UpdateCaption();
         QString display = kNoTalkgroup;
         if (!id) {
             Alpha->setText(QString());
         } else {
-            loop.at(kControlFrequency);
+            loop.at(Step::ControlFrequency);
             TrunkIdLookup(*id);
             display = TrunkIds::DisplayText(*id, QStringLiteral("#####0"));
             const bool logged = TrunkHits::Log(
                 List2, *id, [&] { return TrunkHits::Bc895Entry(*id, SearchHits::TagPart(Alpha->text())); });
-            loop.at(kSearchOn);
+            loop.at(Step::SearchKey);
             if (chkSkip->isChecked() && logged)
                 SendCommand(QStringLiteral("KEY09"));
         }
@@ -80,9 +72,9 @@ void Form4::IdReportLoop()
             Frequency->setText(display);
         if (!loop.yield())
             break;
-        loop.at(kReportsOff);
+        loop.at(Step::ReportsOff);
         SendCommand(QStringLiteral("IDF"));
-        loop.at(kMode);
+        loop.at(Step::Mode);
         Mode = Left(SendCommand(QStringLiteral("MD")), 4);
     }
     if (self)
@@ -93,7 +85,7 @@ void Form4::UnsolicitedIdLoop()
 {
     TrunkLoop::Loop loop(this, QStringLiteral("the unsolicited ID report loop"));
     TrunkLoopPresets(true);
-    loop.at(kReportsOn);
+    loop.at(Step::ReportsOn);
     SendCommand(QStringLiteral("IDN"));
 
     QPointer<Form4> self(this);
@@ -103,14 +95,14 @@ void Form4::UnsolicitedIdLoop()
         // Nothing has been shown since the window opened.
         if (Frequency->text() == QLatin1String("Initializing"))
             Frequency->setText(QStringLiteral("Non-Active ID"));
-        loop.at(kSentTalkgroup);
+        loop.at(Step::SentTalkgroup);
         if (const std::optional<QString> id = TrunkIds::UnsolicitedId(Module1::ReadPendingReply())) {
             if (!KeyEntry)
                 Frequency->setText(*id);
-            loop.at(kControlFrequency);
+            loop.at(Step::ControlFrequency);
             TrunkIdLookup(*id);
         }
-        loop.at(kMode);
+        loop.at(Step::Mode);
         Mode = SendCommand(QStringLiteral("MD"));
     }
     if (self)

@@ -75,9 +75,11 @@ public:
     static bool LinkUp(const ConsoleWindow* console);
 
     // "The scanner's reply for <where> could not be read, so <what> stopped
-    // there." (after a timeout: "The scanner gave no reply for <where> ...")
-    // and `rest`; for a closing that broke after the work was done, that the
-    // scanner may not be set back.
+    // there." (after a timeout: "The scanner gave no reply for <where> ...";
+    // on a port closed before its first exchange: "... <what> could not
+    // start."; for an operation that goes on: "... could not be read during
+    // <what>.") and `rest`; for a closing that broke or timed out after the
+    // work was done, that the scanner may not be set back.
     QString message(const QString& what, const QString& rest) const;
     // What the user can do about the stop: check the cable, after a timeout
     // also Connect, then `again` ("run the download again").

@@ -4,6 +4,8 @@
 #include "module1.h"
 #include "stoprule.h"
 
+#include <iterator>
+
 namespace TrunkLoop {
 
 namespace {
@@ -40,38 +42,14 @@ void Loop::at(Step step)
     // the first failure stays.
     if (!place_.isEmpty() && (!console_ || broken(console_)))
         return;
-    switch (step) {
-    case Step::ReportsOn:
-        place_ = QStringLiteral("switching ID reports on");
-        break;
-    case Step::Talkgroup:
-        place_ = QStringLiteral("the talkgroup ID");
-        break;
-    case Step::SentTalkgroup:
-        place_ = QStringLiteral("a talkgroup ID the scanner sent");
-        break;
-    case Step::ControlFrequency:
-        place_ = QStringLiteral("the frequency the scanner is on");
-        break;
-    case Step::IdFormat:
-        place_ = QStringLiteral("the ID format");
-        break;
-    case Step::SearchKey:
-        place_ = QStringLiteral("the SRCH key");
-        break;
-    case Step::Delay:
-        place_ = QStringLiteral("the delay state");
-        break;
-    case Step::Light:
-        place_ = QStringLiteral("the display light");
-        break;
-    case Step::ReportsOff:
-        place_ = QStringLiteral("switching ID reports off");
-        break;
-    case Step::Mode:
-        place_ = QStringLiteral("the scanner's mode");
-        break;
-    }
+    // In the order of Step.
+    static const char* const names[] = {
+        "switching ID reports on", "the talkgroup ID", "a talkgroup ID the scanner sent",
+        "the frequency the scanner is on", "the ID format", "the SRCH key", "the delay state",
+        "the display light", "switching ID reports off", "the scanner's mode",
+    };
+    static_assert(std::size(names) == size_t(Step::Mode) + 1);
+    place_ = QString::fromLatin1(names[size_t(step)]);
 }
 
 bool Loop::yield()

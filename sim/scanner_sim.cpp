@@ -62,6 +62,8 @@ std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& n
         noCarriageReturn = false;
         // Printable, so that only its length gives it away.
         return std::string(600, 'Z');
+    case ReplyBreak::Kind::Silent:
+        break;   // never made: the scanner says nothing
     }
     return reply;
 }
@@ -76,6 +78,8 @@ bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind)
         kind = ReplyBreak::Kind::Cut;
     else if (word == "runon")
         kind = ReplyBreak::Kind::RunOn;
+    else if (word == "silent")
+        kind = ReplyBreak::Kind::Silent;
     else
         return false;
     return true;
@@ -422,9 +426,18 @@ std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& fa
     ++received_;
     cv_.notify_all();
     ReplyBreak& b = faults_.breakReply;
-    const bool breaks = b.nth > 0 && cmd.compare(0, b.prefix.size(), b.prefix) == 0 && ++b.seen == b.nth;
-    if (breaks)
+    bool breaks = false;
+    if (b.burstLeft > 0) {
+        breaks = true;
+        --b.burstLeft;
+    } else if (b.nth > 0 && cmd.compare(0, b.prefix.size(), b.prefix) == 0 && ++b.seen == b.nth) {
+        breaks = true;
         b.nth = 0;   // once
+        b.burstLeft = b.burst - 1;
+    }
+    // From this command on the scanner answers nothing, as if it had gone away.
+    if (breaks && b.kind == ReplyBreak::Kind::Silent)
+        faults_.silentFrom = 1;
     faults = faults_;
     if (faults.silentFrom > 0 && received_ >= faults.silentFrom)
         return std::nullopt;

@@ -26,14 +26,17 @@ struct ReplyBreak {
         Garbage,   // line noise in place of the reply, then its carriage return
         Cut,       // the first half of the reply, no carriage return, then silence
         RunOn,     // one line far past any reply's length, then its carriage return
+        Silent,    // no reply, to this command and to every one after it
     };
     std::string prefix;
     int nth = 0;               // 0: no break
     Kind kind = Kind::Garbage;
     int seen = 0;              // commands with the prefix so far (the simulator counts)
+    int burst = 1;             // replies broken in a row from there, whatever their commands (line noise)
+    int burstLeft = 0;         // of them still to break (the simulator counts)
 };
 
-// "garbage", "cut", "runon": the kind of a break as the control line names it.
+// "garbage", "cut", "runon", "silent": the kind of a break as the control line names it.
 bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind);
 
 // What a fault does to the replies from the moment it is set.

@@ -3,6 +3,7 @@
 // hit list and exits, and the talkgroup scan.
 #include "support/fixtures.h"
 #include "support/looptrigger.h"
+#include "support/statusnote.h"
 #include "support/testmain.h"
 
 #include "console_bc245xlt/form2.h"
@@ -355,35 +356,55 @@ void TestBc245Trunk::brokenReplyEndsTheLoop_data()
     QTest::addColumn<QString>("broken");   // the command whose reply breaks
     QTest::addColumn<int>("nth");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("burst");        // replies broken in a row from there
+    QTest::addColumn<QString>("place");    // as the status line names it
     for (const char* kind : {"cut", "runon"}) {
-        QTest::addRow("MD09, %s at the second pass's IDN", kind) << "MD09" << "IDN" << 3 << kind;
-        QTest::addRow("MD09, %s at the first pass's WI", kind) << "MD09" << "WI" << 1 << kind;
-        QTest::addRow("MD16, %s at the first pass's MD", kind) << "MD16" << "MD" << 2 << kind;
+        QTest::addRow("MD09, %s at the first pass's WI", kind)
+            << "MD09" << "WI" << 1 << kind << 1 << "the frequency the scanner is on";
+        QTest::addRow("MD16, %s at the first pass's MD", kind) << "MD16" << "MD" << 2 << kind << 1 << "the scanner's mode";
     }
+    QTest::newRow("MD09, runon at the second pass's IDN")
+        << "MD09" << "IDN" << 3 << "runon" << 1 << "switching ID reports on";
+    // Half of the reply and of the ID line the scanner sends behind it.
+    QTest::newRow("MD09, cut at the second pass's IDN")
+        << "MD09" << "IDN" << 3 << "cut" << 1 << "a talkgroup ID the scanner sent";
+    // Line noise over the reply and the closing "IDF" after it: the search
+    // starts over on the next tick all the same, so nothing alarming is said.
+    QTest::newRow("MD09, a burst of noise from the first pass's WI")
+        << "MD09" << "WI" << 1 << "cut" << 2 << "the frequency the scanner is on";
 }
 
 void TestBc245Trunk::brokenReplyEndsTheLoop()
 {
     // A reply cut off or run on inside the talkgroup search: nothing more
-    // of the loop, then "IDF" all the same, a word on the status line, and
-    // polling on again with the port open: the console never stays dead.
+    // of the loop, then "IDF" all the same, a word on the status line that
+    // names the reply and says that polling went on, and polling on again
+    // with the port open: the next tick searches again.
     QFETCH(QString, mode);
     QFETCH(QString, broken);
     QFETCH(int, nth);
     QFETCH(QString, kind);
+    QFETCH(int, burst);
+    QFETCH(QString, place);
     breakReply(*sim_, broken.toStdString(), nth, kind);
-    const QStringList sent = loop(qPrintable(mode), 4, {"001234"});
+    sim::Faults f = sim_->faults();
+    f.breakReply.burst = burst;
+    sim_->setFaults(f);
+    const QStringList sent = loop(qPrintable(mode), 6, {"001234"});
     qsizetype at = -1;
     for (int seen = 0; seen < nth;)
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(prompts_->requests.isEmpty());
-    QVERIFY2(c_->statusBar()->currentMessage().contains(
-                 "A reply from the scanner could not be read, so the talkgroup search stopped there."),
-             qPrintable(c_->statusBar()->currentMessage()));
+    QCOMPARE(statusNote(c_).section("  ", 1),
+             "The scanner's reply for " + place
+                 + " could not be read during the talkgroup search. Polling went on, and the display follows the "
+                   "scanner again. If this happens often, check the cable.");
     QVERIFY(!c_->tickRunning());
     QVERIFY(c_->MSComm1.PortOpen());
-    QVERIFY(pollsAgain(c_, *sim_));
+    QVERIFY(c_->Scantimer.isActive());
+    c_->Scantimer.stop();
+    QCOMPARE(tick().mid(int(kFrame.size()), 1), QStringList{"IDN"});
 }
 
 void TestBc245Trunk::loopEndsWhenTheConsoleCloses()

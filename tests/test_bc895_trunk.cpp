@@ -3,10 +3,12 @@
 // exits; the ID display of the ID lists (MD09, MD10) and the send display.
 #include "test_bc895_fixture.h"
 #include "support/looptrigger.h"
+#include "support/statusnote.h"
 #include "support/testmain.h"
 
 #include "widgets/flexgrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,6 +64,8 @@ private slots:
     void loopEndsOnTimeout();
     void brokenReplyEndsTheLoop_data();
     void brokenReplyEndsTheLoop();
+    void transferDuringTheLoopSpeaksOnce_data();
+    void transferDuringTheLoopSpeaksOnce();
     void loopEndsWhenTheConsoleCloses();
     void loopEndsWhenTheConsolesSwap();
 
@@ -332,39 +336,90 @@ void TestBc895Trunk::brokenReplyEndsTheLoop_data()
     QTest::addColumn<QString>("broken");   // the command whose reply breaks
     QTest::addColumn<int>("nth");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("burst");        // replies broken in a row from there
     QTest::addColumn<QString>("loop");     // as the status line names it
+    QTest::addColumn<QString>("place");
     for (const char* kind : {"cut", "runon"}) {
         QTest::addRow("MD07, %s at the second pass's IDN", kind)
-            << "MD07" << "IDN" << 3 << kind << "the ID report loop";
-        QTest::addRow("MD07, %s at the first pass's MD", kind) << "MD07" << "MD" << 2 << kind << "the ID report loop";
-        QTest::addRow("MD08, %s at the second pass's MD", kind)
-            << "MD08" << "MD" << 3 << kind << "the unsolicited ID report loop";
+            << "MD07" << "IDN" << 3 << kind << 1 << "the ID report loop" << "the talkgroup ID";
+        QTest::addRow("MD07, %s at the first pass's MD", kind)
+            << "MD07" << "MD" << 2 << kind << 1 << "the ID report loop" << "the scanner's mode";
     }
+    QTest::newRow("MD08, runon at the second pass's MD")
+        << "MD08" << "MD" << 3 << "runon" << 1 << "the unsolicited ID report loop" << "the scanner's mode";
+    // Half of the mode and the ID line the scanner sends behind it.
+    QTest::newRow("MD08, cut at the second pass's MD")
+        << "MD08" << "MD" << 3 << "cut" << 1 << "the unsolicited ID report loop" << "a talkgroup ID the scanner sent";
+    // Line noise over the reply and the closing "IDF" after it: the loop
+    // starts over on the next tick all the same, so nothing alarming is said.
+    QTest::newRow("MD07, a burst of noise from the second pass's IDN")
+        << "MD07" << "IDN" << 3 << "cut" << 2 << "the ID report loop" << "the talkgroup ID";
 }
 
 void TestBc895Trunk::brokenReplyEndsTheLoop()
 {
     // A reply cut off or run on inside a loop: nothing more of the loop,
-    // then "IDF" all the same, a word on the status line, and the console
-    // polls on.
+    // then "IDF" all the same, a word on the status line that names the
+    // reply and says that polling went on, and the loop runs again on the
+    // next tick while the scanner stays in its mode.
     QFETCH(QString, mode);
     QFETCH(QString, broken);
     QFETCH(int, nth);
     QFETCH(QString, kind);
+    QFETCH(int, burst);
     QFETCH(QString, loop);
+    QFETCH(QString, place);
     form_->Scantimer.start();
     breakReply(*f_.sim, broken.toStdString(), nth, kind);
-    const QStringList sent = this->loop(qPrintable(mode), 4, {"001234"});
+    sim::Faults f = f_.sim->faults();
+    f.breakReply.burst = burst;
+    f_.sim->setFaults(f);
+    const QStringList sent = this->loop(qPrintable(mode), 6, {"001234"});
     qsizetype at = -1;
     for (int seen = 0; seen < nth;)
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(f_.prompts->requests.isEmpty());
-    QVERIFY2(form_->statusBar()->currentMessage().contains(
-                 "A reply from the scanner could not be read, so " + loop + " stopped there."),
-             qPrintable(form_->statusBar()->currentMessage()));
+    QCOMPARE(statusNote(form_).section("  ", 1),
+             "The scanner's reply for " + place + " could not be read during " + loop
+                 + ". Polling went on, and the display follows the scanner again. If this happens often, check the "
+                   "cable.");
     QVERIFY(!form_->tickRunning());
-    QVERIFY(pollsAgain(form_, *f_.sim));
+    QVERIFY(form_->Scantimer.isActive());
+    form_->Scantimer.stop();
+    QCOMPARE(f_.tick().mid(int(kFrame.size()), 1), QStringList{"IDN"});
+    QVERIFY(form_->MSComm1.PortOpen());
+}
+
+void TestBc895Trunk::transferDuringTheLoopSpeaksOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : breakKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestBc895Trunk::transferDuringTheLoopSpeaksOnce()
+{
+    // While the ID report loop runs, the user downloads the trunked IDs from
+    // the menu, and a reply of the download breaks. The download says so in
+    // its box; the loop, whose own replies came whole, goes on to its end
+    // without a word of its own.
+    QFETCH(QString, kind);
+    form_->Scantimer.start();
+    breakReply(*f_.sim, "IC", 13, kind);
+    LoopTrigger menu(*f_.sim, "IDF", 1, [this] { form_->mnuOwnloadTrunk->trigger(); });
+    const QStringList sent = loop("MD07", 4, {"001234"});
+    QVERIFY(menu.fired);
+    QCOMPARE(f_.prompts->requests.size(), 1);
+    QCOMPARE(f_.prompts->requests[0].title, QStringLiteral("Download Stopped"));
+    QVERIFY2(f_.prompts->requests[0].text.startsWith("The scanner's reply for ID B3 could not be read"),
+             qPrintable(f_.prompts->requests[0].text));
+    QCOMPARE(statusNote(form_), QString());
+    // Every pass ran: the loop left only when the scanner left the mode.
+    QCOMPARE(sent.count("MD"), 1 + 4);
+    QCOMPARE(sent.last(), QStringLiteral("IDF"));
+    QCOMPARE(Module1::Mode, QStringLiteral("MD00"));
+    QVERIFY(form_->Scantimer.isActive());
 }
 
 void TestBc895Trunk::loopEndsWhenTheConsoleCloses()

@@ -238,7 +238,8 @@ void TestBc895TrunkTransfer::downloadStopsAtABadReply()
     QCOMPARE(f_.prompts->requests.size(), 1);
     QCOMPARE(f_.prompts->requests[0].title, QString("Download Stopped"));
     QCOMPARE(f_.prompts->requests[0].text, QString("The scanner's reply for ID B3 could not be read, so the download "
-                                                   "stopped there. The IDs not read were left as they were."));
+                                                   "stopped there. The IDs not read were left as they were. Check "
+                                                   "the cable, then run the download again."));
     QVERIFY(form_->Scantimer.isActive());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -334,11 +335,15 @@ void TestBc895TrunkTransfer::downloadStopsAtATimeout()
     QCOMPARE(form_->MSFlexGrid2->TextMatrix(202, TgCol_Id), QString("000000"));
     for (int r = 203; r <= 250; ++r)
         QCOMPARE(form_->MSFlexGrid2->TextMatrix(r, TgCol_Id), QString("keep"));
-    // The exchange told the user once; the download adds nothing to it.
-    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    // After the exchange's message, where it stopped; the console waits for Connect.
+    QCOMPARE(f_.prompts->texts(),
+             (QStringList{kNotResponding, "The scanner gave no reply for ID A3, so the download stopped there. The "
+                                          "IDs not read were left as they were. Check the cable and that the scanner "
+                                          "is in Remote mode, then press Connect on the console and run the "
+                                          "download again."}));
     QCOMPARE(toQt(f_.sim->commands()), (QStringList{"SG", "IC A1", "IC A2", "IC A3"}));
     QVERIFY(!form_->MSComm1.PortOpen());
-    QVERIFY(form_->Scantimer.isActive());
+    QVERIFY(!form_->Scantimer.isActive());
 }
 
 void TestBc895TrunkTransfer::uploadKeysEachId_data()
@@ -417,10 +422,14 @@ void TestBc895TrunkTransfer::uploadStopsKeyingAtATimeout()
     f_.sim->setFaults(silent);
     form_->mnuUploadTrunk_Click();
 
-    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QCOMPARE(f_.prompts->texts(),
+             (QStringList{kNotResponding, "The scanner gave no reply for ID A1, so the upload stopped there. That ID "
+                                          "may be keyed in part; the IDs not keyed were left as they were in the "
+                                          "scanner. Check the cable and that the scanner is in Remote mode, then "
+                                          "press Connect on the console and run the upload again."}));
     QCOMPARE(toQt(f_.sim->commands()), (QStringList{"SG", "IC A1", "KEY02 0", "KEY02 1", "KEY02 2"}));
     QVERIFY(!form_->MSComm1.PortOpen());
-    QVERIFY(form_->Scantimer.isActive());
+    QVERIFY(!form_->Scantimer.isActive());
 }
 
 KELMORA_TEST_MAIN(TestBc895TrunkTransfer)

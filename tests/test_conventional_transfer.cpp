@@ -13,6 +13,9 @@
 #include "widgets/flexgrid.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -59,6 +62,7 @@ private slots:
     void roundTrip();
     void stopsAtTimeout_data();
     void stopsAtTimeout();
+    void silentAtChannel150OnTheStandaloneScanner();
     void brokenReplyStopsTheRun_data();
     void brokenReplyStopsTheRun();
     void closedDuringRun_data();
@@ -255,7 +259,8 @@ void TestConventionalTransfer::downloadRefusesReplies()
     QCOMPARE(sent(), QStringList{"PM001"});
     QCOMPARE(f_.prompts->texts(),
              QStringList{"The scanner's reply for channel 1 could not be read, so the download stopped there. 0 of "
-                         "30 channels were read; the channels not read were left as they were."});
+                         "30 channels were read; the channels not read were left as they were. Check the cable, "
+                         "then run the download again."});
     QVERIFY(d && d->isVisible());
 }
 
@@ -372,47 +377,140 @@ void TestConventionalTransfer::roundTrip()
 void TestConventionalTransfer::stopsAtTimeout_data()
 {
     QTest::addColumn<bool>("upload");
-    QTest::addColumn<int>("silentFrom");
-    QTest::newRow("download") << false << 5;
-    QTest::newRow("upload") << true << 20;
+    QTest::addColumn<QString>("fault");      // "silent PM 5": no reply from the 5th "PM" on
+    QTest::addColumn<int>("sentCount");      // commands the scanner received
+    QTest::addColumn<QStringList>("said");   // the messages, in order
+    const QString connect = QStringLiteral(
+        " Check the cable and that the scanner is in Remote mode, then press Connect on the console and run the ");
+    QTest::newRow("download, silent at channel 5")
+        << false << "silent PM 5" << 5
+        << QStringList{kNotResponding, "The scanner gave no reply for channel 5, so the download stopped there. 4 of 60 "
+                                       "channels were read; the channels not read were left as they were."
+                                           + connect + "download again."};
+    QTest::newRow("upload, silent at channel 4")
+        << true << "silent MA 4" << 20
+        << QStringList{kNotResponding,
+                       "The scanner gave no reply for channel 4, so the upload stopped there. 3 of 60 channels were "
+                       "written and channel 4 may be written in part; the channels not written were left as they "
+                       "were in the scanner."
+                           + connect + "upload again."};
+    // A reply broken by the first tug at the cable, then nothing: the stop is
+    // told after the exchange's message.
+    QTest::newRow("upload, garbage at channel 40, then silent")
+        << true << "garbage MA 40, silent from 237" << 237
+        << QStringList{kNotResponding,
+                       "The scanner's reply for channel 40 could not be read, so the upload stopped there. Then the "
+                       "scanner gave no reply for the return to channel 1, so it may not be set back as it was. 39 "
+                       "of 60 channels were written and channel 40 may be written in part; the channels not written "
+                       "were left as they were in the scanner."
+                           + connect + "upload again."};
+    QTest::newRow("download, port closed before")
+        << false << "closed" << 0
+        << QStringList{"The port to the scanner is closed, so the download could not start. 0 of 60 channels were "
+                       "read; the channels not read were left as they were."
+                       + connect + "download again."};
 }
 
 void TestConventionalTransfer::stopsAtTimeout()
 {
-    // The scanner stops answering in the middle of bank A: that exchange is
-    // the last, the rest of the grid (or memory) stays as it was, and the
-    // polling is on again.
+    // The scanner stops answering in the middle of a run (or the port is
+    // closed before it): after the exchange's own message the dialog says
+    // where the run stopped and what it left, and stays open to run again;
+    // the rest of the grid (or memory) stays as it was, and the console
+    // waits for Connect with its polling off.
     QFETCH(bool, upload);
-    QFETCH(int, silentFrom);
+    QFETCH(QString, fault);
+    QFETCH(int, sentCount);
     open(sim::Model::BC245, QStringLiteral("memory_mixed.txt"));
     MSFlexGrid& grid = *f_.console->MSFlexGrid1;
     for (int r = 1; r <= 60; ++r)
         setGridRow(grid, r, upload ? QStringLiteral("146.5200| | | | |") : kMarker);
     const sim::ScannerState before = f_.sim->state();
-    sim::Faults silent;
-    silent.silentFrom = silentFrom;
-    f_.sim->setFaults(silent);
+    const QStringList words = fault.split(QRegularExpression(QStringLiteral("[ ,]+")));
+    if (words[0] == QLatin1String("closed"))
+        f_.console->MSComm1.setPortOpen(false);
+    else
+        breakReply(*f_.sim, words[1].toStdString(), words[2].toInt(), words[0]);
+    if (words.size() > 3) {
+        sim::Faults f = f_.sim->faults();
+        f.silentFrom = words.last().toInt();
+        f_.sim->setFaults(f);
+    }
 
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     run(d, {0, 1});
-    QCOMPARE(int(f_.sim->commands().size()), silentFrom);
-    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QCOMPARE(int(f_.sim->commands().size()), sentCount);
+    QTEST(f_.prompts->texts(), "said");
     QVERIFY(!f_.console->MSComm1.PortOpen());
+    QVERIFY(!f_.console->Scantimer.isActive());
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    // Nothing past the place it names moved.
+    const int stoppedAt = words[0] == QLatin1String("closed") ? 1 : words[2].toInt();
     if (upload) {
-        QCOMPARE(sent().mid(0, 5), (QStringList{"PM001 01465200", "MA001", "DLF", "LOF", "ARF"}));
-        // Channel 4's "MA" went unanswered; what follows never reached the scanner.
-        QCOMPARE(sent().last(), QStringLiteral("MA004"));
         const sim::ScannerState after = f_.sim->state();
-        for (int ch = 5; ch <= 60; ++ch)
+        for (int ch = stoppedAt + 1; ch <= 60; ++ch)
             QCOMPARE(memoryRow(after, ch), memoryRow(before, ch));
         QVERIFY(form3Shown_.isEmpty());
     } else {
-        for (int r = 1; r <= 4; ++r)
+        for (int r = 1; r < stoppedAt; ++r)
             QCOMPARE(gridRow(grid, r), memoryRow(before, r));
-        for (int r = 5; r <= 60; ++r)
+        for (int r = stoppedAt; r <= 60; ++r)
             QCOMPARE(gridRow(grid, r), kMarker);
     }
+
+    // Connected again, the same dialog runs the whole transfer.
+    f_.sim->clearFaults();
+    QVERIFY(f_.console->MSComm1.setPortOpen(true));
+    f_.prompts->clear();
+    d->Command1->click();
+    QCOMPARE(f_.prompts->texts(), QStringList());
     checkEnded(d);
+}
+
+void TestConventionalTransfer::silentAtChannel150OnTheStandaloneScanner()
+{
+    // As under "make run": the standalone simulator told over its control
+    // input to fall silent at the 150th "PM"; a download of all banks ends
+    // with the exchange's message, then the dialog's naming channel 150.
+    f_.tearDown();
+    resetProgram();
+    setSearchListPresent(true);
+    RegisterConsoles();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString link = dir.filePath(QStringLiteral("scanner"));
+    QProcess simulator;
+    auto stopSimulator = qScopeGuard([&] {
+        simulator.write("quit\n");
+        simulator.closeWriteChannel();
+        if (!simulator.waitForFinished(5000))
+            simulator.kill();
+    });
+    simulator.start(QStringLiteral(KELMORA_SIM_PATH), {"--model", "bc245", "--link", link});
+    QVERIFY(simulator.waitForStarted(5000));
+    QVERIFY(simulator.waitForReadyRead(5000));
+    QCOMPARE(QString::fromLocal8Bit(simulator.readLine().trimmed()), link);
+    qputenv("KELMORA_COM1", link.toLocal8Bit());
+    f_.prompts = std::make_unique<PromptRecorder>();
+    f_.console = openConsole(QStringLiteral("BC245"));
+    QVERIFY(f_.console);
+    // The fixed reply set after the break tells when both lines were taken.
+    simulator.write("break PM 150 silent\nreply XX ready\n");
+    QVERIFY(simulator.waitForBytesWritten(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(Module1::SendCommand("XX"), QString("ready"), 5000);
+
+    QPointer<TransferFrame> d = download();
+    run(d, {10});
+    QCOMPARE(f_.prompts->texts().size(), 2);
+    QCOMPARE(f_.prompts->texts()[0], kNotResponding);
+    QVERIFY2(f_.prompts->texts()[1].startsWith(
+                 "The scanner gave no reply for channel 150, so the download stopped there. 149 of 300 channels "
+                 "were read;"),
+             qPrintable(f_.prompts->texts()[1]));
+    QVERIFY(d && d->isVisible());
+    QVERIFY(!f_.console->Scantimer.isActive());
 }
 
 void TestConventionalTransfer::brokenReplyStopsTheRun_data()
@@ -483,6 +581,9 @@ void TestConventionalTransfer::brokenReplyStopsTheRun()
                                   + QString::number(channel - 1) + " of " + QString::number(total) + " channels were "),
              qPrintable(said.text));
     QVERIFY(said.text.contains("were left as they were"));
+    QVERIFY2(said.text.endsWith(QStringLiteral(" Check the cable, then run the ") + (upload ? "upload" : "download")
+                                + " again."),
+             qPrintable(said.text));
     // Not closed as after a whole run; ready to run again.
     QVERIFY(d && d->isVisible());
     QVERIFY(d->Command1->isEnabled());

@@ -16,9 +16,11 @@
 #include "console_bc245xlt/frontpanel.h"
 #include "panellabel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -37,6 +39,8 @@ private slots:
     void shortListChangesNothing();
     void brokenReplyStopsDone_data();
     void brokenReplyStopsDone();
+    void doneStopNoteShowsWhole_data();
+    void doneStopNoteShowsWhole();
     void kindFixedAtOpening_data();
     void kindFixedAtOpening();
     void heldLockoutKeyOpensIt_data();
@@ -380,6 +384,65 @@ void TestSkipMemory::brokenReplyStopsDone()
     QVERIFY(!w);
     QCOMPARE(frequencies(), kFrequencies);
     QCOMPARE(ids(), kIds);
+}
+
+void TestSkipMemory::doneStopNoteShowsWhole_data()
+{
+    QTest::addColumn<int>("dpi");          // as the screen's font size stands for it
+    QTest::addColumn<QString>("broken");   // the entry whose "SS" reply breaks
+    QTest::addColumn<QString>("written");
+    for (int dpi : {96, 168}) {
+        QTest::addRow("%d dpi, none written", dpi) << dpi << "SS01465650" << "0 entries were";
+        QTest::addRow("%d dpi, one written", dpi) << dpi << "SS01545700" << "1 entry was";
+        QTest::addRow("%d dpi, two written", dpi) << dpi << "SS04625500" << "2 entries were";
+    }
+}
+
+void TestSkipMemory::doneStopNoteShowsWhole()
+{
+    // The note on where "Done" stopped, with its count in the right number,
+    // shows whole in the window at the font size of 96 and of 168 dpi: no
+    // line cut off, nothing under the buttons, and the window fits the screen.
+    QFETCH(int, dpi);
+    QFETCH(QString, broken);
+    QFETCH(QString, written);
+    const QFont desktopFont = QApplication::font();
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    QFont f = desktopFont;
+    f.setPointSizeF(desktopFont.pointSizeF() * dpi / 96);
+    QApplication::setFont(f);
+    open("BC245");
+    setMode("MD03");
+    QPointer<frmLockouts> w = frmLockouts::Open();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    sim_->clearCommands();
+    breakReply(*sim_, broken.toStdString(), 1, "garbage");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(w && w->isVisible());
+
+    QLabel* note = w->Label2;
+    QVERIFY(note->isVisibleTo(w));
+    QVERIFY2(note->text().endsWith(written + " written back. Check the cable, then click Done to write the list "
+                                             "again."),
+             qPrintable(note->text()));
+    QVERIFY(w->width() <= 1366 && w->height() <= 700);
+    QList<QRect> placed;
+    for (QWidget* c : QList<QWidget*>{w->List1, w->Label1, note, w->Command1, w->Command2}) {
+        const QRect at(c->mapTo(w, QPoint(0, 0)), c->size());
+        QVERIFY2(w->rect().contains(at), qPrintable(c->objectName()));
+        for (const QRect& other : placed)
+            QVERIFY2(!at.intersects(other), qPrintable(c->objectName()));
+        placed << at;
+    }
+    for (QLabel* l : {w->Label1, note}) {
+        // Every line of the wrapped text, in the label's own font.
+        const QRect needed = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()),
+                                                           l->text());
+        QVERIFY2(l->contentsRect().height() >= needed.height(),
+                 qPrintable(QString("%1: %2 < %3").arg(l->objectName()).arg(l->contentsRect().height()).arg(needed.height())));
+    }
 }
 
 void TestSkipMemory::kindFixedAtOpening_data()

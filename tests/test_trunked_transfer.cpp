@@ -67,6 +67,10 @@ const QString kUnable = QStringLiteral(
     "Unable to start trunking on Bank %1. Either this is not a trunked bank, the trunked system is not in receiver "
     "range, or the scanner was not in trunked mode initially.");
 
+const QString kRunAgain = QStringLiteral("Check the cable, then run the %1 again.");
+const QString kConnectAndRunAgain = QStringLiteral(
+    "Check the cable and that the scanner is in Remote mode, then press Connect on the console and run the %1 again.");
+
 QString rejected(const QString& id)
 {
     return "Kelmora could not upload talkgroup ID: " + id
@@ -111,6 +115,8 @@ private slots:
     void dialogs();
     void noBank_data();
     void noBank();
+    void unreadableBanksStopFirst_data();
+    void unreadableBanksStopFirst();
     void downloadBank_data();
     void downloadBank();
     void refusedBank_data();
@@ -230,9 +236,6 @@ void TestTrunkedTransfer::noBank_data()
     for (bool up : {false, true}) {
         const char* what = up ? "upload" : "download";
         QTest::addRow("%s", what) << up << QString() << QStringList{"SB"} + closing();
-        // Only a list of banks goes back to the scanner.
-        QTest::addRow("%s, garbled banks", what) << up << "AC" << QStringList{"SB"} + closing(QString());
-        QTest::addRow("%s, bank K", what) << up << "SB AK" << QStringList{"SB"} + closing(QString());
         QTest::addRow("%s, one bank", what) << up << "SB J" << QStringList{"SB"} + closing(QStringLiteral("SB J"));
     }
 }
@@ -254,6 +257,52 @@ void TestTrunkedTransfer::noBank()
     QCOMPARE(f_.console->Frequency->text(), QString(upload ? "Loading ID's" : "Reading ID's"));
     QCOMPARE(f_.prompts->texts(), QStringList());
     checkEnded(d);
+}
+
+void TestTrunkedTransfer::unreadableBanksStopFirst_data()
+{
+    QTest::addColumn<bool>("upload");
+    QTest::addColumn<QString>("fault");   // the reply to "SB", or "break <kind>"
+    for (bool up : {false, true}) {
+        const char* what = up ? "upload" : "download";
+        for (const char* fault : {"ERR", "AC", "SB AK", "SB ", "", "break garbage", "break cut", "break silent"})
+            QTest::addRow("%s, %s", what, *fault ? fault : "empty line") << up << QString::fromLatin1(fault);
+    }
+}
+
+void TestTrunkedTransfer::unreadableBanksStopFirst()
+{
+    // The reply to "SB" goes back to the scanner at the end as a command:
+    // when it is no list of banks, the run stops before it changes anything
+    // (no bank is started, so no TRUNK key is owed either) and says so.
+    QFETCH(bool, upload);
+    QFETCH(QString, fault);
+    open(QStringLiteral("AB"));
+    const bool timeout = fault == QLatin1String("break silent");
+    if (fault.startsWith(QLatin1String("break ")))
+        breakReply(*f_.sim, "SB", 1, fault.mid(6));
+    else
+        f_.sim->setReply("SB", fault.toStdString());
+    markGrid();
+    QPointer<TransferFrame> d = dialog(upload);
+    run(d, {0, 1});
+    QCOMPARE(sent(), QStringList{"SB"});
+    const QString what = upload ? "upload" : "download";
+    const QString stop = (timeout ? "The scanner gave no reply for the active banks, so the "
+                                  : "The scanner's reply for the active banks could not be read, so the ")
+        + what + " stopped there. No ID was " + (upload ? "written" : "read")
+        + ", and the scanner was left as it was. " + (timeout ? kConnectAndRunAgain : kRunAgain).arg(what);
+    QCOMPARE(f_.prompts->texts(), (timeout ? QStringList{kNotResponding, stop} : QStringList{stop}));
+    QVERIFY(!Module1::ScanlistDirty);
+    for (int r = 1; r <= 1000; ++r)
+        QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
+    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    if (timeout)
+        QVERIFY(!f_.console->Scantimer.isActive());
+    else
+        QVERIFY(pollsAgain(f_.console, *f_.sim));
 }
 
 void TestTrunkedTransfer::downloadBank_data()
@@ -413,7 +462,8 @@ void TestTrunkedTransfer::downloadLeavesSlot()
         QCOMPARE(sent(), QStringList{"SB"} + startCommands(0) + QStringList{"IC A1"} + closing());
         QCOMPARE(grid().TextMatrix(2, TgCol_Id), kMark);
         QCOMPARE(f_.prompts->texts(), QStringList{"The scanner's reply for ID A1 of bank 1 could not be read, so the "
-                                                  "download stopped there. The IDs not read were left as they were."});
+                                                  "download stopped there. The IDs not read were left as they were. "
+                                                  + kRunAgain.arg("download")});
         QVERIFY(d && d->isVisible());
         return;
     }
@@ -583,19 +633,23 @@ void TestTrunkedTransfer::stopsAtTimeout_data()
 {
     QTest::addColumn<bool>("upload");
     QTest::addColumn<int>("silentFrom");
+    QTest::addColumn<QString>("place");
     // 1 "SB", 2-6 the start, then the slots: the download's sixth "IC", the upload's sixth.
-    QTest::newRow("download") << false << 17;
-    QTest::newRow("upload") << true << 12;
-    QTest::newRow("download, at the start") << false << 4;
+    QTest::newRow("download") << false << 17 << "ID A6 of bank 1";
+    QTest::newRow("upload") << true << 12 << "ID A6 of bank 1";
+    QTest::newRow("download, at the start") << false << 4 << "the start of trunking on bank 1";
 }
 
 void TestTrunkedTransfer::stopsAtTimeout()
 {
     // The scanner stops answering in bank 1: that exchange is the last, no
     // bank refused, no closing sequence on the closed port, the rest of the
-    // grid (or the scanner) as it was, and the polling on again.
+    // grid (or the scanner) as it was; after the exchange's message the
+    // dialog says where it stopped and stays open, and the console waits for
+    // Connect with its polling off.
     QFETCH(bool, upload);
     QFETCH(int, silentFrom);
+    QFETCH(QString, place);
     open(QStringLiteral("AB"));
     setId(0, 0, 1, 77);
     markGrid();
@@ -608,7 +662,13 @@ void TestTrunkedTransfer::stopsAtTimeout()
     QPointer<TransferFrame> d = dialog(upload);
     run(d, {0, 1});
     QCOMPARE(int(f_.sim->commands().size()), silentFrom);
-    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    const QString what = upload ? "upload" : "download";
+    QCOMPARE(f_.prompts->texts(),
+             (QStringList{kNotResponding, "The scanner gave no reply for " + place + ", so the " + what
+                                              + " stopped there. The IDs not "
+                                              + (upload ? "written were left as they were in the scanner. "
+                                                        : "read were left as they were. ")
+                                              + kConnectAndRunAgain.arg(what)}));
     QVERIFY(!f_.console->MSComm1.PortOpen());
     const sim::ScannerState s = f_.sim->state();
     if (upload) {
@@ -619,7 +679,10 @@ void TestTrunkedTransfer::stopsAtTimeout()
         for (int r = 6; r <= 200; ++r)
             QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
     }
-    checkEnded(d);
+    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    QVERIFY(!Module1::TransferRunning());
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!f_.console->Scantimer.isActive());
 }
 
 void TestTrunkedTransfer::brokenReplyStopsTheRun_data()
@@ -681,7 +744,8 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
     QCOMPARE(f_.prompts->requests[0].text,
              "The scanner's reply for " + place + " could not be read, so the " + (upload ? "upload" : "download")
                  + " stopped there. The IDs not "
-                 + (upload ? "written were left as they were in the scanner." : "read were left as they were."));
+                 + (upload ? "written were left as they were in the scanner. " : "read were left as they were. ")
+                 + kRunAgain.arg(upload ? "upload" : "download"));
     QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
@@ -699,7 +763,8 @@ void TestTrunkedTransfer::brokenClosingStopsThere()
     QCOMPARE(sent(), (QStringList{"SB", kBanks, "KEY13"}));
     QCOMPARE(f_.prompts->texts(),
              QStringList{"The download ran to its end, but the scanner's reply for the return to trunk scanning could "
-                         "not be read, so the scanner may not be set back as it was."});
+                         "not be read, so the scanner may not be set back as it was. Check the cable, and set the "
+                         "scanner back by hand where it is not."});
     checkEnded(d);
 }
 

@@ -23,6 +23,7 @@ using Module1::KeyEntry;
 using Module1::Mode;
 using Module1::SendCommand;
 using TrunkIds::kNoTalkgroup;
+using TrunkLoop::Step;
 
 namespace {
 
@@ -122,19 +123,26 @@ void Form2::TrunkIdLoop()
     QString shown;   // its text on the display
     int bank = 0;    // of the last look-up; bank 1 is named until one succeeds
 
+    // The places of the loop's exchanges, as the status line names them;
+    // the first is the "IDN" sent just before the loop.
+    TrunkLoop::Loop loop(this, QStringLiteral("the talkgroup search"));
+    loop.at(Step::ReportsOn);
     QPointer<Form2> self(this);
     while (inTalkgroupSearch()) {
         // Closed, swapped or cut off while events ran: nothing more of the loop.
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(Step::Delay);
         Dly->setVisible(SendCommand(QStringLiteral("DL")) == QLatin1String("DLN"));
         const bool held = holdingTalkgroup();
         Hold->setVisible(held);
         TrunkType->setText(modeIs({"MD15", "MD16"}) ? QStringLiteral("E") : QStringLiteral("M"));
 
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(Step::ReportsOn);
         SendCommand(QStringLiteral("IDN"));
+        loop.at(Step::SentTalkgroup);
         const QString line = Module1::ReadPendingReply();
         if (TrunkIds::IsIdLine(line)) {
             if (!held)
@@ -147,8 +155,10 @@ void Form2::TrunkIdLoop()
                     Frequency->setText(shown);
             }
             const QString t = id.trimmed();
+            loop.at(Step::ControlFrequency);
             const std::optional<int> row = TrunkLookup::ChannelRowOf(*MSFlexGrid1, gridText(controlMHz()));
             if (!KeyEntry) {
+                loop.at(Step::IdFormat);
                 const TrunkIds::OtherForms forms = IdConversion(t);
                 if (row)
                     bank = TrunkIdLookup(*row, t, forms);
@@ -157,6 +167,7 @@ void Form2::TrunkIdLoop()
                 Alpha->setText(QString());
             TrunkHits::Log(List2, shown,
                            [&] { return TrunkHits::Bc245Entry(shown, bank + 1, SearchHits::TagPart(Alpha->text())); });
+            loop.at(Step::SearchKey);
             if (chkSkip->isChecked())
                 SendCommand(QStringLiteral("KEY09"));
         } else if (!held) {
@@ -167,6 +178,7 @@ void Form2::TrunkIdLoop()
             Frequency->setText(shown);
 
         // A reply that is no mode keeps the mode the tick read.
+        loop.at(Step::Mode);
         const QString m = Left(SendCommand(QStringLiteral("MD")), 4);
         if (m.startsWith(QLatin1String("MD"))) {
             Mode = m;
@@ -174,10 +186,11 @@ void Form2::TrunkIdLoop()
         } else {
             Mode = mode->text();
         }
+        loop.at(Step::Light);
         SetBackColor(Display, BackColor(SendCommand(QStringLiteral("LT")) == QLatin1String("LTN") ? lighton : lightoff));
     }
     // Polling stays off only after a timeout closed the port (it said so).
-    if (self && TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the talkgroup search")))
+    if (self && loop.end(QStringLiteral("IDF")))
         Scantimer.start();
 }
 

@@ -21,6 +21,7 @@ using Module1::KeyEntry;
 using Module1::Mode;
 using Module1::SendCommand;
 using TrunkIds::kNoTalkgroup;
+using TrunkLoop::Step;
 
 void Form4::TrunkLoopPresets(bool hold)
 {
@@ -38,7 +39,9 @@ void Form4::TrunkLoopPresets(bool hold)
 
 void Form4::IdReportLoop()
 {
+    TrunkLoop::Loop loop(this, QStringLiteral("the ID report loop"));
     TrunkLoopPresets(false);
+    loop.at(Step::ReportsOn);
     SendCommand(QStringLiteral("IDN"));
     SendCommand(QStringLiteral("KEY09"));
     if (!KeyEntry)
@@ -47,53 +50,63 @@ void Form4::IdReportLoop()
     QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD07")) {
         // Closed, swapped or cut off while events ran: nothing more of the loop.
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(Step::Talkgroup);
         const std::optional<QString> id = TrunkIds::ReportedId(SendCommand(QStringLiteral("IDN")));
         UpdateCaption();
         QString display = kNoTalkgroup;
         if (!id) {
             Alpha->setText(QString());
         } else {
+            loop.at(Step::ControlFrequency);
             TrunkIdLookup(*id);
             display = TrunkIds::DisplayText(*id, QStringLiteral("#####0"));
             const bool logged = TrunkHits::Log(
                 List2, *id, [&] { return TrunkHits::Bc895Entry(*id, SearchHits::TagPart(Alpha->text())); });
+            loop.at(Step::SearchKey);
             if (chkSkip->isChecked() && logged)
                 SendCommand(QStringLiteral("KEY09"));
         }
         if (!KeyEntry)
             Frequency->setText(display);
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
+        loop.at(Step::ReportsOff);
         SendCommand(QStringLiteral("IDF"));
+        loop.at(Step::Mode);
         Mode = Left(SendCommand(QStringLiteral("MD")), 4);
     }
     if (self)
-        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the ID report loop"));
+        loop.end(QStringLiteral("IDF"));
 }
 
 void Form4::UnsolicitedIdLoop()
 {
+    TrunkLoop::Loop loop(this, QStringLiteral("the unsolicited ID report loop"));
     TrunkLoopPresets(true);
+    loop.at(Step::ReportsOn);
     SendCommand(QStringLiteral("IDN"));
 
     QPointer<Form4> self(this);
     while (Mode == QLatin1String("MD08")) {
-        if (!TrunkLoop::Yield(this))
+        if (!loop.yield())
             break;
         // Nothing has been shown since the window opened.
         if (Frequency->text() == QLatin1String("Initializing"))
             Frequency->setText(QStringLiteral("Non-Active ID"));
+        loop.at(Step::SentTalkgroup);
         if (const std::optional<QString> id = TrunkIds::UnsolicitedId(Module1::ReadPendingReply())) {
             if (!KeyEntry)
                 Frequency->setText(*id);
+            loop.at(Step::ControlFrequency);
             TrunkIdLookup(*id);
         }
+        loop.at(Step::Mode);
         Mode = SendCommand(QStringLiteral("MD"));
     }
     if (self)
-        TrunkLoop::End(this, QStringLiteral("IDF"), QStringLiteral("the unsolicited ID report loop"));
+        loop.end(QStringLiteral("IDF"));
 }
 
 void Form4::IdCommon(const QString& listLetters)

@@ -99,11 +99,13 @@ void Form4::mnuOwnloadTrunk_Click()
         notInTrunkMode();
         return;
     }
+    const PollingAfterStop polling(this);
     Scantimer.stop();
     Frequency->setText(QStringLiteral("Reading ID's"));
     WaitPointer wait;
 
     StopRule rule(this);
+    rule.tellAfterTimeout();
     const QString signal = rule.send(QStringLiteral("SG"), kSignalPlace);
     const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
     if (!bank && !rule.stopped()) {
@@ -128,8 +130,10 @@ void Form4::mnuOwnloadTrunk_Click()
 
     wait.restore();
     rule.tellInBox(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
-                   QStringLiteral("The IDs not read were left as they were."));
-    Scantimer.start();
+                   QStringLiteral("The IDs not read were left as they were. ")
+                       + rule.advice(QStringLiteral("run the download again")));
+    if (polling.resume(this))
+        Scantimer.start();
 }
 
 void Form4::mnuUploadTrunk_Click()
@@ -143,6 +147,7 @@ void Form4::mnuUploadTrunk_Click()
     if (running)
         return;
     running = true;
+    const PollingAfterStop polling(this);
     Scantimer.stop();
     Frequency->setText(QStringLiteral("Loading ID's"));
     QPointer<Form4> self(this);
@@ -154,16 +159,19 @@ void Form4::mnuUploadTrunk_Click()
     WaitPointer wait;
 
     StopRule rule(this);
+    rule.tellAfterTimeout();
+    const QString again = QStringLiteral("run the upload again");
     const QString signal = rule.send(QStringLiteral("SG"), kSignalPlace);
     const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
     if (!bank) {
         wait.restore();
         if (rule.stopped())
             rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                           QStringLiteral("No ID was keyed into the scanner."));
+                           QStringLiteral("No ID was keyed into the scanner. ") + rule.advice(again));
         else
             frequencyNotFound();
-        Scantimer.start();
+        if (polling.resume(this))
+            Scantimer.start();
         running = false;
         return;
     }
@@ -179,11 +187,13 @@ void Form4::mnuUploadTrunk_Click()
     }
 
     wait.restore();
-    Scantimer.start();
+    if (polling.resume(this))
+        Scantimer.start();
     rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));
     rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                   rule.stopped() ? QStringLiteral("That ID may be keyed in part; the IDs not keyed were left as "
-                                                   "they were in the scanner.")
-                                  : QString());
+                   (rule.stopped() ? QStringLiteral("That ID may be keyed in part; the IDs not keyed were left as "
+                                                    "they were in the scanner. ")
+                                   : QString())
+                       + rule.advice(again));
     running = false;
 }

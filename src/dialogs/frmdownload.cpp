@@ -28,7 +28,7 @@ void writeRow(MSFlexGrid& grid, int channel, const ChannelCommands::Record& r)
 }
 
 // The download; false when it could not start (another transfer runs) or
-// a broken reply stopped it.
+// it stopped early (a broken reply, the port closed).
 bool download(TransferFrame* dialog)
 {
     TransferRun run(dialog);
@@ -72,11 +72,13 @@ bool download(TransferFrame* dialog)
         }
     }
     run.tellIfStopped(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
-                      QStringLiteral("%1 of %2 channels were read; the channels not read were left as they were.")
-                          .arg(read)
-                          .arg(total));
+                      total == 0 ? QStringLiteral("No bank was ticked.")
+                                 : QStringLiteral("%1 of %2 channels were read; the channels not read were left as "
+                                                  "they were.")
+                                       .arg(read)
+                                       .arg(total));
     run.finish();
-    return !run.broke();
+    return !run.stoppedEarly();
 }
 
 } // namespace

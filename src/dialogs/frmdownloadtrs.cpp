@@ -68,15 +68,16 @@ bool readBank(TransferRun& run, int bank, bool clearTags)
     return true;
 }
 
-// The download; false when it could not start (another transfer runs) or a
-// broken reply stopped it.
+// The download; false when it could not start (another transfer runs) or
+// it stopped early.
 bool download(TransferFrame* dialog)
 {
     const bool clearTags = static_cast<frmDownloadtrs*>(dialog)->Check1->isChecked();
     return TrunkTransfer::Run(
         dialog, QStringLiteral("Reading ID's"),
         {QStringLiteral("Download Stopped"), QStringLiteral("the download"),
-         QStringLiteral("The IDs not read were left as they were.")},
+         QStringLiteral("The IDs not read were left as they were."),
+         QStringLiteral("No ID was read, and the scanner was left as it was.")},
         [](int) { Module1::ScanlistDirty = true; },
         [clearTags](TransferRun& run, int bank) { return readBank(run, bank, clearTags); });
 }

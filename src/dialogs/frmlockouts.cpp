@@ -8,9 +8,12 @@
 #include "stoprule.h"
 #include "textrules.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+
+#include <algorithm>
 
 using SkipMemory::FrequencyEntry;
 using SkipMemory::FrequencyOf;
@@ -39,35 +42,60 @@ frmLockouts* frmLockouts::Open()
 frmLockouts::frmLockouts(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Search Skip Memory"));
-    setFixedSize(330, 420);
 
     List1 = new CheckList(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(12, 12, 306, 262);
 
     Label1 = new QLabel(QStringLiteral("To restore a locked out frequency or talkgroup, uncheck it in the list "
                                        "above, then click Done."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label1->setGeometry(12, 280, 306, 40);
 
     Label2 = new QLabel(QStringLiteral("The list could not be read in full from the scanner, so Done will "
                                        "change nothing."), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setStyleSheet(QStringLiteral("color: #b00000;"));
-    Label2->setGeometry(12, 322, 306, 40);
     Label2->hide();
 
     Command1 = new QPushButton(QStringLiteral("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(12, 372, 140, 34);
     Command2 = new QPushButton(QStringLiteral("Unlock All"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(178, 372, 140, 34);
+    placeControls();
 
     connect(Command1, &QPushButton::clicked, this, &frmLockouts::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmLockouts::Command2_Click);
+}
+
+void frmLockouts::placeControls()
+{
+    constexpr int kMargin = 12;
+    constexpr int kWidth = 306;
+    constexpr int kGap = 6;
+    int y = kMargin;
+    List1->setGeometry(kMargin, y, kWidth, 262);
+    y += 262 + kGap;
+    for (QLabel* label : {Label1, Label2}) {
+        if (label->isHidden())
+            continue;
+        const int height = std::max(label->heightForWidth(kWidth), label->fontMetrics().height());
+        label->setGeometry(kMargin, y, kWidth, height);
+        y += height + kGap;
+    }
+    y += 4;
+    const int buttonWidth = std::max({140, Command1->sizeHint().width(), Command2->sizeHint().width()});
+    const int buttonHeight = std::max({34, Command1->sizeHint().height(), Command2->sizeHint().height()});
+    Command1->setGeometry(kMargin, y, buttonWidth, buttonHeight);
+    Command2->setGeometry(kMargin + kWidth - buttonWidth, y, buttonWidth, buttonHeight);
+    setFixedSize(2 * kMargin + kWidth, y + buttonHeight + kMargin);
+}
+
+void frmLockouts::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        placeControls();
 }
 
 frmLockouts::Kind frmLockouts::KindFor(const QString& model, const QString& modeCode, bool atDone)
@@ -107,14 +135,23 @@ void frmLockouts::markIncomplete(StopRule* rule)
 {
     incomplete_ = true;
     if (!rule || !rule->tell(QStringLiteral("reading the list"), QStringLiteral("Done will change nothing."),
-                             [this](const QString& text) { say(text); }))
+                             [this](const QString& text) { say(text); })) {
         Label2->show();
+        placeControls();
+    }
 }
 
 void frmLockouts::say(const QString& text)
 {
     Label2->setText(text);
     Label2->show();
+    placeControls();
+}
+
+void frmLockouts::hideNote()
+{
+    Label2->hide();
+    placeControls();
 }
 
 void frmLockouts::sayModeChanged()
@@ -202,7 +239,7 @@ void frmLockouts::Command1_Click()
             sayModeChanged();
             return;
         }
-        Label2->hide();
+        hideNote();
         StopRule rule(console_);
         const auto entry = [this](int i) { return QStringLiteral("the entry ") + List1->List(i); };
         int written = 0;
@@ -238,12 +275,12 @@ void frmLockouts::Command1_Click()
             }
         }
         // The list stays in the window, so that Done can write it again.
-        if (rule.tell(QStringLiteral("Done"),
-                      rule.stopped() ? QStringLiteral("%1 entries were written back; click Done to write the list "
-                                                      "again.")
-                                           .arg(written)
-                                     : QString(),
-                      [this](const QString& text) { say(text); }))
+        QString rest;
+        if (rule.stopped())
+            rest = StopRule::Count(written, QStringLiteral("entry"), QStringLiteral("entries"))
+                + (written == 1 ? QStringLiteral(" was") : QStringLiteral(" were"))
+                + QStringLiteral(" written back. Check the cable, then click Done to write the list again.");
+        if (rule.tell(QStringLiteral("Done"), rest, [this](const QString& text) { say(text); }))
             return;
     }
     close();

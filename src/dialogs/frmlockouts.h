@@ -61,6 +61,15 @@ private:
     void markIncomplete(StopRule* rule = nullptr);
     void sayModeChanged();
     void say(const QString& text);
+    void hideNote();
+    // Places the controls top to bottom, each label as tall as its text
+    // needs in the present font, and fits the window around them.
+    void placeControls();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
 
     QPointer<ConsoleWindow> console_;
     bool bc895_ = false;

@@ -54,8 +54,8 @@ void uploadChannel(TransferRun& run, TransferFrame* dialog, int ch, bool bc245)
     run.sendAll(ToneCommands(tone, Module1::CtcssTone), where);
 }
 
-// The upload; false when it could not start (another transfer runs) or a
-// broken reply stopped it.
+// The upload; false when it could not start (another transfer runs) or it
+// stopped early (a broken reply, the port closed).
 bool upload(TransferFrame* dialog)
 {
     TransferRun run(dialog);
@@ -85,8 +85,10 @@ bool upload(TransferFrame* dialog)
     MousePointer::SetHourglass(false);
     // Back on channel 1 however the run ended, while the link stands.
     run.sendClosing(QStringLiteral("MA001"), QStringLiteral("the return to channel 1"));
-    QString rest = QStringLiteral("%1 of %2 channels were written").arg(written).arg(total);
-    if (run.broke()) {
+    QString rest = total == 0 ? QStringLiteral("No bank was ticked")
+                              : QStringLiteral("%1 of %2 channels were written").arg(written).arg(total);
+    if (run.stoppedEarly() && total > 0) {
+        // The channel under way got part of its commands, or all of them.
         if (under > 0)
             rest += QStringLiteral(" and channel %1 may be written in part").arg(under);
         rest += QStringLiteral("; the channels not written were left as they were in the scanner");
@@ -94,7 +96,7 @@ bool upload(TransferFrame* dialog)
     rest += QLatin1Char('.');
     run.tellIfStopped(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"), rest);
     run.finish();
-    return !run.broke();
+    return !run.stoppedEarly();
 }
 
 } // namespace

@@ -50,13 +50,14 @@ bool writeBank(TransferRun& run, int bank)
     return true;
 }
 
-// The upload; false when it could not start (another transfer runs) or a
-// broken reply stopped it.
+// The upload; false when it could not start (another transfer runs) or it
+// stopped early.
 bool upload(TransferFrame* dialog)
 {
     return TrunkTransfer::Run(dialog, QStringLiteral("Loading ID's"),
                               {QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                               QStringLiteral("The IDs not written were left as they were in the scanner.")},
+                               QStringLiteral("The IDs not written were left as they were in the scanner."),
+                               QStringLiteral("No ID was written, and the scanner was left as it was.")},
                               [](int) {}, writeBank);
 }
 

@@ -32,10 +32,11 @@ void SetHourglass(bool on)
 TransferRun::TransferRun(TransferFrame* dialog) : TransferRun(dialog, Module1::ActiveConsole()) {}
 
 TransferRun::TransferRun(TransferFrame* dialog, ConsoleWindow* console)
-    : dialog_(dialog), console_(console), rule_(console)
+    : dialog_(dialog), console_(console), rule_(console), polling_(console)
 {
     if (!dialog_ || !console_ || console_->isUnloaded() || Module1::TransferRunning())
         return;
+    rule_.tellAfterTimeout();
     claimed_ = true;
     Module1::SetTransferRunning(true);
     dialog_->setRunning(true);
@@ -77,6 +78,10 @@ void TransferRun::begin(const QString& progress)
         console_->Scantimer.stop();
         console_->Frequency->setText(progress);
     }
+    // Nothing can be moved on a closed port: the run says so rather than end
+    // as if it had run.
+    if (!linkUp())
+        rule_.stop(QString());
 }
 
 void TransferRun::showChannel(int channel)
@@ -141,7 +146,8 @@ void TransferRun::tellIfStopped(const QString& title, const QString& what, const
     if (!claimed_)
         return;
     MousePointer::SetHourglass(false);
-    rule_.tellInBox(title, what, rest);
+    const QString advice = rule_.advice(QStringLiteral("run ") + what + QStringLiteral(" again"));
+    rule_.tellInBox(title, what, rest.isEmpty() ? advice : rest + QLatin1Char(' ') + advice);
 }
 
 bool TransferRun::bankTicked(int bank) const
@@ -163,9 +169,7 @@ void TransferRun::finish()
         return;
     finished_ = true;
     MousePointer::SetHourglass(false);
-    // Also after a timeout: the ticks then run on the closed port until the
-    // user reconnects.
-    if (consoleOpen())
+    if (consoleOpen() && polling_.resume(console_))
         console_->Scantimer.start();
     if (dialog_)
         dialog_->setRunning(false);

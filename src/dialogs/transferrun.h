@@ -44,14 +44,17 @@ public:
     // The link stands: the console is open, still the active one, and its
     // port open (a timed-out exchange closes it).
     bool linkUp() const;
-    // A broken reply stopped the run while the port stayed open.
-    bool broke() const { return rule_.broke(); }
+    // The run stopped before its end: a broken reply, or the port closed (a
+    // reply timed out, or it was closed before the run began). Not when the
+    // user closed the window or the console went away.
+    bool stoppedEarly() const { return rule_.stoppedEarly(); }
     // The rule the run's exchanges keep, for a window that works within the run.
     StopRule& rule() { return rule_; }
     // The console while it is open (null once it has closed).
     ConsoleWindow* console() const;
 
     // Hourglass, polling off, `progress` in the console's frequency display.
+    // A port closed already stops the run before its first exchange.
     void begin(const QString& progress);
     // The channel under way in the console's channel display.
     void showChannel(int channel);
@@ -68,15 +71,18 @@ public:
     // reply stopped it, while the link stands.
     QString sendClosing(const QString& command, const QString& where);
     void sendAll(const QStringList& commands, const QString& where);
-    // When a broken reply stopped the run (or its closing), says so once in
-    // a message box: what stopped, where, and `rest`.
+    // When the run stopped early (or its closing broke), says so once in a
+    // message box, after the exchange's own message when a reply timed out:
+    // what stopped, where, `rest` (what it kept or left), and what to do.
     void tellIfStopped(const QString& title, const QString& what, const QString& rest);
     // Entry `bank` of the dialog's bank list is ticked.
     bool bankTicked(int bank) const;
     // The channels of the ticked banks, 30 a bank.
     int tickedChannels() const;
-    // Normal pointer, the console's polling on again (while it is open), the
-    // claim given back. Runs at the latest when the run is destroyed.
+    // Normal pointer, the console's polling on again (while it is open, and
+    // not after a timeout closed its port during the run: it then waits for
+    // Connect), the claim given back. Runs at the latest when the run is
+    // destroyed.
     void finish();
 
 private:
@@ -87,4 +93,5 @@ private:
     StopRule rule_;
     bool claimed_ = false;
     bool finished_ = false;
+    PollingAfterStop polling_;
 };

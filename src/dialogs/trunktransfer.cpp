@@ -66,7 +66,12 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     if (!run.claimed())
         return false;
     run.begin(progress);
-    const QString saved = run.send(QStringLiteral("SB"), QStringLiteral("the active banks"));
+    // The reply goes back to the scanner as a command at the end: only a list
+    // of bank letters will do. Anything else (a garbled or unasked line,
+    // "ERR") stops the run here, before it has changed anything.
+    const QString saved =
+        run.send(QStringLiteral("SB"), QStringLiteral("the active banks"), TalkgroupCommands::IsBankLetters);
+    const bool banksSaved = TalkgroupCommands::IsBankLetters(saved);
     for (int bank = 0; bank < 10; ++bank) {
         if (!run.yield())
             break;
@@ -77,15 +82,17 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
             break;
     }
     MousePointer::SetHourglass(false);
-    // Only a list of banks goes back to the scanner as a command: a garbled
-    // or unasked line in its place could be any command.
-    if (TalkgroupCommands::IsBankLetters(saved))
+    if (banksSaved) {
         run.sendClosing(saved, QStringLiteral("the return to the active banks"));
-    run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
-    run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
-    run.tellIfStopped(words.title, words.what, run.broke() ? words.rest : QString());
+        run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
+        run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
+    }
+    run.tellIfStopped(words.title, words.what,
+                      !run.stoppedEarly() ? QString()
+                          : banksSaved    ? words.rest
+                                          : words.untouched);
     run.finish();
-    return !run.broke();
+    return !run.stoppedEarly();
 }
 
 } // namespace TrunkTransfer

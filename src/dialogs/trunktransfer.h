@@ -26,11 +26,12 @@ extern std::function<void(bool begins)> WaitWatcher;
 // (unless the run had to stop), TRUNK once more, and false.
 bool StartTrunkBank(TransferRun& run, int bank);
 
-// The words of the message when a broken reply stopped a transfer.
+// The words of the message when a transfer stopped early.
 struct StopWords {
-    QString title;   // "Download Stopped"
-    QString what;    // "the download"
-    QString rest;    // what became of the slots not moved
+    QString title;       // "Download Stopped"
+    QString what;        // "the download"
+    QString rest;        // what became of the slots not moved
+    QString untouched;   // the same when it stopped before it changed anything
 };
 
 // The place of slot 1..10 of ID list 0..9 of bank 0..9 in the messages:
@@ -41,9 +42,10 @@ QString SlotPlace(int bank, int list, int slot);
 // in its display: the active banks saved, then for each ticked bank
 // `ticked(bank)`, StartTrunkBank, and when that succeeds `work(run, bank)`,
 // whose false ends the transfer; finally the closing sequence (the saved
-// banks, TRUNK twice) while the link stands, also after a broken reply,
-// which is then told in `words`. False when it could not start or a broken
-// reply stopped it.
+// banks, TRUNK twice) while the link stands, also after a broken reply. A
+// reply to "SB" that is no list of banks stops the run before it changes
+// anything, and then there is nothing to set back. An early stop is told in
+// `words`. False when it could not start or it stopped early.
 bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
          const std::function<void(int bank)>& ticked, const std::function<bool(TransferRun& run, int bank)>& work);
 

@@ -34,14 +34,28 @@ bool StopRule::brokenReply(const QString& reply, const Readable& readable) const
     return Module1::LastExchangeFailed() || Noisy(reply) || (readable && !readable(reply));
 }
 
+bool StopRule::portClosedUnder() const
+{
+    return console_ && !console_->isUnloaded() && Module1::ActiveConsole() == console_
+        && !console_->MSComm1.PortOpen();
+}
+
+void StopRule::lose(const QString& where)
+{
+    stopped_ = lost_ = true;
+    where_ = where;
+    // A console that closed or handed over is no news to the user; a port
+    // that closed under the operation is.
+    cutOff_ = portClosedUnder();
+}
+
 bool StopRule::take(const QString& reply, const QString& where, const Readable& readable)
 {
     if (stopped_)
         return false;
     if (!linkUp()) {
         // A timeout closed the port (and said so), or the console went.
-        stopped_ = lost_ = true;
-        where_ = where;
+        lose(where);
         return false;
     }
     if (brokenReply(reply, readable)) {
@@ -56,8 +70,11 @@ void StopRule::stop(const QString& where)
 {
     if (stopped_)
         return;
+    if (!linkUp()) {
+        lose(where);
+        return;
+    }
     stopped_ = true;
-    lost_ = !linkUp();
     where_ = where;
 }
 
@@ -66,9 +83,10 @@ QString StopRule::send(const QString& command, const QString& where, const Reada
     if (stopped_)
         return QString();
     if (!linkUp()) {
-        take(QString(), where);
+        lose(where);
         return QString();
     }
+    exchanged_ = true;
     const QString reply = Module1::SendCommand(command);
     return take(reply, where, readable) ? reply : QString();
 }
@@ -82,7 +100,12 @@ QString StopRule::close(const QString& command, const QString& where)
     if (Module1::TickInProgress() == console_.data())
         console_->link.tickFailed = false;
     const QString reply = Module1::SendCommand(command);
-    if (linkUp() && brokenReply(reply, {})) {
+    if (!linkUp()) {
+        closingLost_ = portClosedUnder();
+        closingWhere_ = where;
+        return QString();
+    }
+    if (brokenReply(reply, {})) {
         closingBroke_ = true;
         closingWhere_ = where;
         return QString();
@@ -92,19 +115,41 @@ QString StopRule::close(const QString& command, const QString& where)
 
 bool StopRule::owesMessage() const
 {
-    return !told_ && (broke() || closingBroke_) && linkUp();
+    if (told_)
+        return false;
+    if (linkUp())
+        return broke() || closingBroke_;
+    return afterTimeout_ && (cutOff_ || closingLost_) && portClosedUnder();
 }
 
 QString StopRule::message(const QString& what, const QString& rest) const
 {
+    const QString reply = where_.isEmpty() ? QStringLiteral("A reply from the scanner")
+                                           : QStringLiteral("The scanner's reply for ") + where_;
     QString text;
-    if (stopped_) {
-        text = (where_.isEmpty() ? QStringLiteral("A reply from the scanner")
-                                 : QStringLiteral("The scanner's reply for ") + where_)
-            + QStringLiteral(" could not be read, so ") + what + QStringLiteral(" stopped there.");
+    if (stopped_ && goesOn_) {
+        text = reply + QStringLiteral(" could not be read during ") + what + QLatin1Char('.');
+    } else if (stopped_ && cutOff_) {
+        if (!exchanged_)
+            text = QStringLiteral("The port to the scanner is closed, so ") + what + QStringLiteral(" could not start.");
+        else
+            text = (where_.isEmpty() ? QStringLiteral("The scanner stopped answering")
+                                     : QStringLiteral("The scanner gave no reply for ") + where_)
+                + QStringLiteral(", so ") + what + QStringLiteral(" stopped there.");
+    } else if (stopped_) {
+        text = reply + QStringLiteral(" could not be read, so ") + what + QStringLiteral(" stopped there.");
         if (closingBroke_)
             text += QStringLiteral(" Setting the scanner back afterwards failed too, at ") + closingWhere_
                 + QLatin1Char('.');
+        else if (closingLost_)
+            text += QStringLiteral(" Then the scanner gave no reply for ") + closingWhere_
+                + QStringLiteral(", so it may not be set back as it was.");
+    } else if (closingLost_) {
+        text = QStringLiteral("The scanner gave no reply for ") + closingWhere_ + QStringLiteral(" at the end of ")
+            + what + QStringLiteral(", so it may not be set back as it was.");
+    } else if (closingBroke_ && goesOn_) {
+        text = QStringLiteral("The scanner's reply for ") + closingWhere_ + QStringLiteral(" could not be read after ")
+            + what + QLatin1Char('.');
     } else if (closingBroke_) {
         QString done = what;
         if (!done.isEmpty())
@@ -115,6 +160,25 @@ QString StopRule::message(const QString& what, const QString& rest) const
     if (!rest.isEmpty())
         text += QLatin1Char(' ') + rest;
     return text;
+}
+
+QString StopRule::advice(const QString& again) const
+{
+    if (cutOff() || closingLost_) {
+        const QString connect = QStringLiteral("Check the cable and that the scanner is in Remote mode, then press "
+                                               "Connect on the console");
+        return stopped_ ? connect + QStringLiteral(" and ") + again + QLatin1Char('.') : connect + QLatin1Char('.');
+    }
+    if (stopped_)
+        return QStringLiteral("Check the cable, then ") + again + QLatin1Char('.');
+    if (closingBroke_)
+        return QStringLiteral("Check the cable, and set the scanner back by hand where it is not.");
+    return QString();
+}
+
+QString StopRule::Count(int count, const QString& one, const QString& many)
+{
+    return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
 }
 
 bool StopRule::tell(const QString& what, const QString& rest, const std::function<void(const QString&)>& show)
@@ -140,4 +204,14 @@ void StopRule::tellOnStatusLine(const QString& what, const QString& rest)
         // The time tells a fresh word from one left from long ago.
         console->statusBar()->showMessage(QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
     });
+}
+
+PollingAfterStop::PollingAfterStop(const ConsoleWindow* console)
+    : portOpen_(console && console->MSComm1.PortOpen()), polling_(console && console->Scantimer.isActive())
+{
+}
+
+bool PollingAfterStop::resume(const ConsoleWindow* console) const
+{
+    return StopRule::LinkUp(console) || (!portOpen_ && polling_);
 }

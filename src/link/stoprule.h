@@ -9,8 +9,10 @@
 // - its closing sequence, which puts the scanner back as the operation
 //   found it, still runs while the port is open, up to the closing's own
 //   first broken reply;
-// - the user is told once what stopped and where, unless a timeout has
-//   told them already (the exchange then closed the port).
+// - the user is told once what stopped and where. After a timeout (the
+//   exchange has said that the scanner does not answer and closed the port)
+//   only an operation that asks for it says more: where it stopped and what
+//   it left, so that the user knows what to run again.
 //
 // Each operation names the place of each exchange ("channel 150", "ID B0 of
 // bank 2") and chooses where the message goes: a message box over its own
@@ -48,9 +50,24 @@ public:
     // A broken reply stopped it while the port stayed open: the user is owed
     // word of it (a timeout has closed the port and said so itself).
     bool broke() const { return stopped_ && !lost_; }
+    // The port closed under it (a reply timed out, or the line went away)
+    // while its console stayed open and the active one.
+    bool cutOff() const { return stopped_ && cutOff_; }
+    // The operation stopped early for a broken reply or a closed port, not
+    // because its console went away.
+    bool stoppedEarly() const { return broke() || cutOff(); }
+
+    // The operation also says where it stopped after a timeout, behind the
+    // exchange's own message (a transfer, which leaves part of its work done).
+    void tellAfterTimeout() { afterTimeout_ = true; }
+    // The operation runs again by itself after a stop (a loop of the polling
+    // tick): its message says what happened and leaves out the closing that
+    // broke after it, which the next run puts right.
+    void goesOnAfterStop() { goesOn_ = true; }
 
     // One exchange of the closing sequence: sent while the port is open,
-    // also after a stop, until one of the closing's own replies breaks.
+    // also after a stop, until one of the closing's own replies breaks or
+    // times out.
     QString close(const QString& command, const QString& where);
 
     // The console is open, still the active one, and its port open.
@@ -58,9 +75,18 @@ public:
     static bool LinkUp(const ConsoleWindow* console);
 
     // "The scanner's reply for <where> could not be read, so <what> stopped
-    // there." and `rest`; for a closing that broke after the work was done,
-    // that the scanner may not be set back.
+    // there." (after a timeout: "The scanner gave no reply for <where> ...";
+    // on a port closed before its first exchange: "... <what> could not
+    // start."; for an operation that goes on: "... could not be read during
+    // <what>.") and `rest`; for a closing that broke or timed out after the
+    // work was done, that the scanner may not be set back.
     QString message(const QString& what, const QString& rest) const;
+    // What the user can do about the stop: check the cable, after a timeout
+    // also Connect, then `again` ("run the download again").
+    QString advice(const QString& again) const;
+    // `count` with its noun: "1 channel", "2 channels".
+    static QString Count(int count, const QString& one, const QString& many);
+
     // The message, once, in a box with `title`, while it is owed.
     void tellInBox(const QString& title, const QString& what, const QString& rest);
     // The message, once, on the console's status line with the time.
@@ -74,13 +100,39 @@ public:
 
 private:
     bool owesMessage() const;
+    // Stopped because the link is down, at `where`.
+    void lose(const QString& where);
+    // The port closed under the operation: its console is still open and the
+    // active one.
+    bool portClosedUnder() const;
     bool brokenReply(const QString& reply, const Readable& readable) const;
 
     QPointer<ConsoleWindow> console_;
     bool stopped_ = false;
     bool lost_ = false;           // stopped because the link went down
+    bool cutOff_ = false;         // ... with its console still there: the port closed
+    bool exchanged_ = false;      // an exchange of its own was made
+    bool afterTimeout_ = false;
+    bool goesOn_ = false;
     bool closingBroke_ = false;
+    bool closingLost_ = false;    // a reply of the closing timed out
     bool told_ = false;
     QString where_;
     QString closingWhere_;
+};
+
+// Whether an operation that switched its console's polling off switches it
+// on again at its end: yes while the link stands; no when the port closed
+// during the operation (a reply timed out: the exchange said so and stopped
+// the polling, and the console waits for Connect); as the operation found it
+// when the port was closed all along.
+class PollingAfterStop {
+public:
+    // Notes the console's state as the operation begins.
+    explicit PollingAfterStop(const ConsoleWindow* console);
+    bool resume(const ConsoleWindow* console) const;
+
+private:
+    bool portOpen_ = false;
+    bool polling_ = false;
 };

@@ -378,9 +378,9 @@ void TestBc245Trunk::brokenReplyEndsTheLoop()
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(prompts_->requests.isEmpty());
-    QVERIFY2(c_->statusBar()->currentMessage().contains(
+    QVERIFY2(c_->statusNote().contains(
                  "A reply from the scanner could not be read, so the talkgroup search stopped there."),
-             qPrintable(c_->statusBar()->currentMessage()));
+             qPrintable(c_->statusNote()));
     QVERIFY(!c_->tickRunning());
     QVERIFY(c_->MSComm1.PortOpen());
     QVERIFY(pollsAgain(c_, *sim_));

@@ -360,9 +360,9 @@ void TestBc895Trunk::brokenReplyEndsTheLoop()
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(f_.prompts->requests.isEmpty());
-    QVERIFY2(form_->statusBar()->currentMessage().contains(
+    QVERIFY2(form_->statusNote().contains(
                  "A reply from the scanner could not be read, so " + loop + " stopped there."),
-             qPrintable(form_->statusBar()->currentMessage()));
+             qPrintable(form_->statusNote()));
     QVERIFY(!form_->tickRunning());
     QVERIFY(pollsAgain(form_, *f_.sim));
 }

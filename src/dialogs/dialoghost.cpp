@@ -25,14 +25,19 @@ void placeOver(QWidget* dialog, const QWidget* console)
 {
     if (!dialog->testAttribute(Qt::WA_Resized))
         dialog->adjustSize();
-    QRect at(QPoint(0, 0), dialog->size());
-    at.moveCenter(console->frameGeometry().center());
+    // Its frame, not yet made, taken to be as wide as the console's.
+    const QRect consoleFrame = console->frameGeometry();
+    const QRect inside = console->geometry();
+    const QMargins frame(inside.left() - consoleFrame.left(), inside.top() - consoleFrame.top(),
+                         consoleFrame.right() - inside.right(), consoleFrame.bottom() - inside.bottom());
+    QRect at = QRect(QPoint(0, 0), dialog->size()).marginsAdded(frame);
+    at.moveCenter(consoleFrame.center());
     if (const QScreen* screen = console->screen()) {
         const QRect room = screen->availableGeometry();
         at.moveLeft(qMax(room.left(), qMin(at.left(), room.right() + 1 - at.width())));
         at.moveTop(qMax(room.top(), qMin(at.top(), room.bottom() + 1 - at.height())));
     }
-    dialog->move(at.topLeft());
+    dialog->move(at.topLeft());   // move() places the frame
 }
 
 QWidget* showWith(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,

@@ -220,17 +220,16 @@ bool Save(const Console& c)
 {
     const QString current = *c.dialogFileName;
     QString path;
-    bool overDamaged = false;
     for (;;) {
         path = Prompt::FileSaveName(QStringLiteral("Save Frequency File"), kFilter, *c.dialogFileName);
         if (path.isEmpty())
             return false;
         *c.dialogFileName = path;
         // No: the dialog again, for another name.
-        overDamaged = overDamagedFile(c, path);
-        if (overDamaged) {
-            const QString question = c.window->damagedFileReadInPart ? QStringLiteral("%1 was read only in part. Overwrite it?")
-                                                                     : QStringLiteral("%1 could not be read. Overwrite it?");
+        if (overDamagedFile(c, path)) {
+            const QString question = c.window->damagedFileReadInPart
+                ? QStringLiteral("%1 was read only in part. Overwrite it?")
+                : QStringLiteral("%1 could not be read. Overwrite it?");
             if (!confirmOverwrite(question.arg(shown(path))))
                 continue;
         } else if (c.confirmReplacingOtherFile && path != current && QFileInfo::exists(path)
@@ -246,7 +245,8 @@ bool Save(const Console& c)
     }
     Module1::ScanlistDirty = false;
     remember(c, path);
-    if (overDamaged)
+    // Written over (also when it had gone from the disk meanwhile).
+    if (overDamagedFile(c, path))
         forgetDamagedFile(c);
     return true;
 }

@@ -55,7 +55,6 @@ ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     StatusNote_->setObjectName(QStringLiteral("StatusNote"));
     StatusNote_->setTextFormat(Qt::PlainText);
     StatusNote_->setWordWrap(true);
-    StatusNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     StatusNote_->hide();
     statusBar()->addPermanentWidget(StatusNote_, 1);
     Module1::RegisterConsole(this, model_);

@@ -20,11 +20,15 @@
 #include "link/module1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <deque>
 
@@ -44,6 +48,12 @@ private slots:
     void cancelledDialogLeavesExportOff();
     void startBoxTakesDigitsOnly();
     void exportFailureIsSaid();
+    void exportFromAFileAtTheBound_data();
+    void exportFromAFileAtTheBound();
+    void exportKeepsToTheReadersBounds_data();
+    void exportKeepsToTheReadersBounds();
+    void captionShowsWhole_data();
+    void captionShowsWhole();
     void fifoIsRefusedAtOnce();
     // import
     void importChannelChecks_data();
@@ -195,7 +205,8 @@ void TestApfDialogs::exportIsByteExact()
     QCOMPARE(w->List1->List(1), QString("2 120.0000-Tower"));
     QCOMPARE(w->Text1->text(), QString("1"));   // a new file starts at 1
     QVERIFY(w->Command3->isEnabled());
-    QCOMPARE(w->windowTitle(), "Export APF File - " + path("out.apf"));
+    QVERIFY2(w->windowTitle().startsWith("Export APF File - /") && w->windowTitle().endsWith("/out.apf"),
+             qPrintable(w->windowTitle()));
 
     w->Text1->setText("5");
     for (int row : {2, 7, 9, 10, 11, 12, 13})
@@ -319,15 +330,16 @@ void TestApfDialogs::fifoIsRefusedAtOnce()
     imp->close();
     settle();
 
+    // Nothing is added to it: the window says so and leaves "Export Now" off.
     requests_.clear();
     Form8* w = openExport("pipe.apf");
     QVERIFY(w);
-    QCOMPARE(w->Text1->text(), QString("1"));   // unreadable: the proposal stays
-    w->List1->setSelected(0, true);
-    w->Command3_Click();
-    settle();
-    QCOMPARE(messages(), QStringList{"Export Error: An error occurred while exporting to this apf file: Not a file"});
-    QVERIFY(DialogHost::Find("Form8"));
+    QCOMPARE(messages(), QStringList{"Export Error: " + path("pipe.apf")
+                                     + " could not be read (Not a file), so no channels can be added to it. "
+                                       "Please choose another APF file."});
+    QCOMPARE(w->Text1->text(), QString("1"));
+    QVERIFY(!w->Command3->isEnabled());
+    QCOMPARE(w->windowTitle(), QString("Export APF File"));
 }
 
 void TestApfDialogs::exportFailureIsSaid()
@@ -340,6 +352,187 @@ void TestApfDialogs::exportFailureIsSaid()
     QCOMPARE(messages().size(), 1);
     QVERIFY(messages()[0].startsWith("Export Error: "));
     QVERIFY(DialogHost::Find("Form8"));   // still open: another file can be chosen
+}
+
+namespace {
+// An APF file of exactly `size` bytes of good records numbered 1, 2, ...;
+// `last` is set to the last record's channel.
+QByteArray apfFileOf(qint64 size, int& last)
+{
+    QByteArray out;
+    last = 0;
+    const auto lineWithTag = [](int ch, qsizetype tag) {
+        return line(QByteArray::number(ch).constData(), "150.0000", "nfm", " ", " ", QByteArray(tag, 'x').constData());
+    };
+    while (size - out.size() > 1800)
+        out += lineWithTag(++last, 900);
+    // The rest in two lines, each well within the line bound.
+    const qsizetype rest = size - out.size();
+    const qsizetype bare = lineWithTag(last + 1, 0).size() + lineWithTag(last + 2, 0).size();
+    const qsizetype first = (rest - bare) / 2;
+    out += lineWithTag(++last, first);
+    out += lineWithTag(++last, rest - bare - first);
+    return out;
+}
+} // namespace
+
+void TestApfDialogs::exportFromAFileAtTheBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("refused");   // why the file cannot be read; "" it can
+    QTest::newRow("bound - 1") << kApfMaxFileBytes - 1 << "";
+    QTest::newRow("bound") << kApfMaxFileBytes << "";
+    QTest::newRow("bound + 1") << kApfMaxFileBytes + 1
+                               << QString("The file is too large for an APF file (%1 bytes)").arg(kApfMaxFileBytes + 1);
+    QTest::newRow("a line over its bound") << qint64(0) << "Line too long";
+}
+
+void TestApfDialogs::exportFromAFileAtTheBound()
+{
+    // The channel proposed comes from the file; a file that cannot be read
+    // is said so, not taken as empty, and nothing is added to it.
+    QFETCH(qint64, size);
+    QFETCH(QString, refused);
+    int last = 0;
+    const QByteArray before = size > 0 ? apfFileOf(size, last)
+                                       : line("1", "150.0000", "nfm", " ", " ", QByteArray(kApfMaxLineBytes, 'x').constData());
+    writeFile("full.apf", before);
+    Form8* w = openExport("");
+    w->Text1->setText("7");
+    files_.push_back(path("full.apf"));
+    w->Command1_Click();
+    if (refused.isEmpty()) {
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(w->Text1->text(), QString::number(last + 1));
+        QVERIFY(w->Command3->isEnabled());
+        return;
+    }
+    QCOMPARE(messages(), QStringList{"Export Error: " + path("full.apf") + " could not be read (" + refused
+                                     + "), so no channels can be added to it. Please choose another APF file."});
+    QCOMPARE(w->Text1->text(), QString("7"));
+    QVERIFY(!w->Command3->isEnabled());
+    QCOMPARE(w->windowTitle(), QString("Export APF File"));
+    QCOMPARE(readFile("full.apf"), before);
+}
+
+void TestApfDialogs::exportKeepsToTheReadersBounds_data()
+{
+    QTest::addColumn<QString>("bound");   // "file": the file's size; "line": the line's length
+    QTest::addColumn<int>("over");        // what the export would write beyond it
+    for (const char* bound : {"file", "line"}) {
+        QTest::newRow(qPrintable(QString("%1 bound - 1").arg(bound))) << bound << -1;
+        QTest::newRow(qPrintable(QString("%1 bound").arg(bound))) << bound << 0;
+        QTest::newRow(qPrintable(QString("%1 bound + 1").arg(bound))) << bound << 1;
+    }
+}
+
+void TestApfDialogs::exportKeepsToTheReadersBounds()
+{
+    // An export is refused, saying why and writing nothing, where the import
+    // could no longer read the file back.
+    QFETCH(QString, bound);
+    QFETCH(int, over);
+    QByteArray before;
+    int last = 0;
+    QByteArray tag = "Export";
+    QFile::remove(path("bound.apf"));
+    if (bound == "line") {
+        const qsizetype bare = line("1", "155.1600", "nfm", " ", " ", "").size() - 2;
+        tag = QByteArray(kApfMaxLineBytes + over - bare, 't');
+    } else {
+        // Sized for a record numbered 1 first, then for the number it gets.
+        before = apfFileOf(kApfMaxFileBytes + over - line("1", "155.1600", "nfm", " ", " ", "Export").size(), last);
+        const QByteArray exported = line(QByteArray::number(last + 1).constData(), "155.1600", "nfm", " ", " ", "Export");
+        before = apfFileOf(kApfMaxFileBytes + over - exported.size(), last);
+        QCOMPARE(before.size() + exported.size(), kApfMaxFileBytes + over);
+        writeFile("bound.apf", before);
+    }
+    setChannel(1, "155.1600", " ", " ", QString::fromLatin1(tag));
+    Form8* w = openExport("bound.apf");
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(w->Text1->text(), QString::number(last + 1));
+    w->List1->setSelected(0, true);
+    w->Command3_Click();
+    settle();
+    const QByteArray exported = line(QByteArray::number(last + 1).constData(), "155.1600", "nfm", " ", " ", tag.constData());
+
+    if (over > 0) {
+        const QString why = bound == "file"
+            ? QString("The file would be too large for an APF file (%1 bytes; at most %2)")
+                  .arg(kApfMaxFileBytes + 1)
+                  .arg(kApfMaxFileBytes)
+            : QString("The record of channel 1 would be longer than the %1 characters an APF line may hold")
+                  .arg(kApfMaxLineBytes);
+        QCOMPARE(messages(), QStringList{"Export Error: An error occurred while exporting to this apf file: "
+                                         + path("bound.apf") + ": " + why});
+        QVERIFY(DialogHost::Find("Form8"));
+        QCOMPARE(readFile("bound.apf"), before);
+        QCOMPARE(QFile::exists(path("bound.apf")), bound == "file");
+        return;
+    }
+    QVERIFY(messages().isEmpty());
+    QVERIFY(!DialogHost::Find("Form8"));
+    QCOMPARE(readFile("bound.apf"), before + exported);
+    // The import reads it back whole.
+    Form7* in = openImport("bound.apf");
+    QVERIFY(messages().isEmpty());
+    QCOMPARE(in->List1->ListCount(), last + 1);
+    QCOMPARE(in->List1->List(last), "155.1600 " + QString::fromLatin1(tag));
+}
+
+void TestApfDialogs::captionShowsWhole_data()
+{
+    QTest::addColumn<int>("length");      // of the folder's name
+    QTest::addColumn<int>("pointSize");   // of the desktop's font; 0: as it is
+    for (int length : {1, 50, 200}) {
+        for (int pointSize : {0, 11, 16})
+            QTest::newRow(qPrintable(QString("folder of %1, %2 pt").arg(length).arg(pointSize))) << length << pointSize;
+    }
+}
+
+void TestApfDialogs::captionShowsWhole()
+{
+    // The title bar shows the caption and the file's path whole, the window
+    // widened for it up to the screen's width; a longer path keeps both its
+    // ends. The window's own texts show whole too, in whatever font.
+    QFETCH(int, length);
+    QFETCH(int, pointSize);
+    const QFont desktopFont = QApplication::font();
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    if (pointSize > 0) {
+        QFont f = desktopFont;
+        f.setPointSize(pointSize);
+        QApplication::setFont(f);
+    }
+    const QString folder = path(QString(length, QLatin1Char('d')));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + "/list.apf";
+    files_.push_back(file);
+    Form8* w = Form8::Open();
+    QVERIFY(w && w->Command3->isEnabled());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const int screenWidth = qMin(1366, w->screen()->availableGeometry().width());
+    QVERIFY(w->width() <= screenWidth && w->height() <= 700);
+
+    const QString title = w->windowTitle();
+    const QString prefix = "Export APF File - ";
+    const QFontMetrics caption(Form8::CaptionFont());
+    QVERIFY2(caption.horizontalAdvance(title) <= w->captionRoom(), qPrintable(title));
+    if (caption.horizontalAdvance(prefix + file) + Form8::kTitleBarControls <= screenWidth) {
+        QCOMPARE(title, prefix + file);
+    } else {
+        QCOMPARE(w->width(), screenWidth);
+        QVERIFY2(title.startsWith(prefix + "/") && title.endsWith("d/list.apf") && title.contains(QChar(0x2026)),
+                 qPrintable(title));
+    }
+
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->isVisible())
+            QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+    }
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8, qPrintable(b->text()));
+    QVERIFY(w->Text1->width() >= w->Text1->fontMetrics().horizontalAdvance("00000"));
 }
 
 // --- import ---------------------------------------------------------------------

@@ -157,9 +157,9 @@ void TestBc245Speed::brokenReplyEndsTheStep()
     c_->mode->setText("MD11");
     breakReply(*sim_, broken.toStdString(), 1, kind);
     QTEST(step(), "sent");
-    QVERIFY2(c_->statusBar()->currentMessage().contains(
+    QVERIFY2(c_->statusNote().contains(
                  "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there."),
-             qPrintable(c_->statusBar()->currentMessage()));
+             qPrintable(c_->statusNote()));
     QVERIFY(prompts_->requests.isEmpty());
     QVERIFY(c_->Timer2.isActive());
     QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));

@@ -3,7 +3,6 @@
 // hit list and exits, and the talkgroup scan.
 #include "support/fixtures.h"
 #include "support/looptrigger.h"
-#include "support/statusnote.h"
 #include "support/testmain.h"
 
 #include "console_bc245xlt/form2.h"
@@ -396,7 +395,7 @@ void TestBc245Trunk::brokenReplyEndsTheLoop()
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(prompts_->requests.isEmpty());
-    QCOMPARE(statusNote(c_).section("  ", 1),
+    QCOMPARE(c_->statusNote().section("  ", 1),
              "The scanner's reply for " + place
                  + " could not be read during the talkgroup search. Polling went on, and the display follows the "
                    "scanner again. If this happens often, check the cable.");

@@ -219,10 +219,10 @@ void TestBc895Multiscan::brokenReplyEndsTheStep()
     QCOMPARE(step(), (QStringList{"MD", "SB A", "KEY00"}));
     breakReply(*f_.sim, broken.toStdString(), nth, kind);
     QTEST(step(), "sent");
-    QVERIFY2(form_->statusBar()->currentMessage().contains("The scanner's reply for " + place
+    QVERIFY2(form_->statusNote().contains("The scanner's reply for " + place
                                                             + " could not be read, so the multiscan step stopped "
                                                               "there. Multiscan goes on with the next step."),
-             qPrintable(form_->statusBar()->currentMessage()));
+             qPrintable(form_->statusNote()));
     QVERIFY(f_.prompts->requests.isEmpty());
     QVERIFY(form_->Timer1.isActive());
     QVERIFY(!step().isEmpty());

@@ -3,7 +3,6 @@
 // exits; the ID display of the ID lists (MD09, MD10) and the send display.
 #include "test_bc895_fixture.h"
 #include "support/looptrigger.h"
-#include "support/statusnote.h"
 #include "support/testmain.h"
 
 #include "widgets/flexgrid.h"
@@ -380,7 +379,7 @@ void TestBc895Trunk::brokenReplyEndsTheLoop()
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(f_.prompts->requests.isEmpty());
-    QCOMPARE(statusNote(form_).section("  ", 1),
+    QCOMPARE(form_->statusNote().section("  ", 1),
              "The scanner's reply for " + place + " could not be read during " + loop
                  + ". Polling went on, and the display follows the scanner again. If this happens often, check the "
                    "cable.");
@@ -414,7 +413,7 @@ void TestBc895Trunk::transferDuringTheLoopSpeaksOnce()
     QCOMPARE(f_.prompts->requests[0].title, QStringLiteral("Download Stopped"));
     QVERIFY2(f_.prompts->requests[0].text.startsWith("The scanner's reply for ID B3 could not be read"),
              qPrintable(f_.prompts->requests[0].text));
-    QCOMPARE(statusNote(form_), QString());
+    QCOMPARE(form_->statusNote(), QString());
     // Every pass ran: the loop left only when the scanner left the mode.
     QCOMPARE(sent.count("MD"), 1 + 4);
     QCOMPARE(sent.last(), QStringLiteral("IDF"));

@@ -241,20 +241,20 @@ void TestConsoleMisbehaving::portProblemShown()
     qputenv("KELMORA_COM1", device.toLocal8Bit());
     QPointer<ConsoleWindow> c = openConsole(model);
     QVERIFY(!c->MSComm1.PortOpen());
-    const QString shown = c->statusBar()->currentMessage();
+    const QString shown = c->statusNote();
     QVERIFY2(shown.startsWith(QString("COM 1 (%1) cannot be opened: ").arg(device)), qPrintable(shown));
     QVERIFY2(shown.size() > QString("COM 1 (%1) cannot be opened: .").arg(device).size(), qPrintable(shown));
     QVERIFY(prompts_->requests.isEmpty());   // the start-up goes on as before
     // A tick on the closed port stays quiet and leaves the line standing.
     c->runTick();
-    QCOMPARE(c->statusBar()->currentMessage(), shown);
+    QCOMPARE(c->statusNote(), shown);
     QVERIFY(prompts_->requests.isEmpty());
 
     // Once the scanner is there, Connect opens it and the line goes.
     startSim(model);
     c->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     QVERIFY(c->MSComm1.PortOpen());
-    QCOMPARE(c->statusBar()->currentMessage(), QString());
+    QCOMPARE(c->statusNote(), QString());
 }
 
 void TestConsoleMisbehaving::permissionProblemNamesTheGroup()
@@ -273,8 +273,8 @@ void TestConsoleMisbehaving::permissionProblemNamesTheGroup()
     QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
     qputenv("KELMORA_COM1", file.toLocal8Bit());
     QPointer<ConsoleWindow> c = openConsole("BC895");
-    QVERIFY2(c->statusBar()->currentMessage().contains("member of the group"),
-             qPrintable(c->statusBar()->currentMessage()));
+    QVERIFY2(c->statusNote().contains("member of the group"),
+             qPrintable(c->statusNote()));
 }
 
 void TestConsoleMisbehaving::selectedComOptionReopens_data()

@@ -5,13 +5,20 @@
 #include "support/testmain.h"
 
 #include "console/frequencyfiles.h"
+#include "files/fileaccess.h"
 #include "link/module1.h"
 #include "link/settings.h"
+#include "link/stoprule.h"
 #include "widgets/flexgrid.h"
 
 #include <QAction>
-#include <QStatusBar>
+#include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -71,8 +78,12 @@ private slots:
     void savingOverAnotherFile();
     void lastFileAtStartUp_data();
     void lastFileAtStartUp();
-    void savingOverAPartlyReadFileAsks_data() { models(); }
-    void savingOverAPartlyReadFileAsks();
+    void savingOverADamagedFileAsks_data();
+    void savingOverADamagedFileAsks();
+    void saveKeepsToTheReadersBound_data();
+    void saveKeepsToTheReadersBound();
+    void notesOutlastTheMenus_data();
+    void notesOutlastTheMenus();
     void typedChannelSurvivesARestart_data() { models(); }
     void typedChannelSurvivesARestart();
     void hiddenColumnsTravelBetweenConsoles();
@@ -216,13 +227,16 @@ void TestFrequencyFiles::openOfABadFileChangesNothing_data()
     QTest::addColumn<QByteArray>("bytes");    // empty: no file
     QTest::addColumn<QString>("reason");
     const QByteArray good = FrequencyFile::Serialize(markedImage("bad"));
+    QList<QByteArray> cut = good.split('\n');
+    cut[11] = cut[11].left(cut[11].lastIndexOf(',')) + "\r";   // a field lost on line 12: the stream ends one short
     QTest::newRow("BC895XLT, no such file") << "BC895" << QByteArray() << "File not found";
     QTest::newRow("BC895XLT, one line short") << "BC895" << good.left(good.lastIndexOf('\n', good.size() - 2) + 1)
-                                              << "The file ends after 6396 of the 6400 fields of a frequency file";
+                                              << "line 1300 is missing";
+    QTest::newRow("BC895XLT, a field cut on line 12") << "BC895" << cut.join('\n') << "line 12 has 7 of its 8 fields";
     QTest::newRow("BC245XLT, half a file") << "BC245" << good.left(good.size() / 2).append("\r\n")
-                                           << "A field on line 516 has no closing quote";
+                                           << "a field on line 516 has no closing quote";
     QTest::newRow("BC245XLT, malformed") << "BC245" << QByteArray("\"1\"x,\"2\"\r\n") + good
-                                         << "Unexpected text after a field on line 1";
+                                         << "unexpected text after a field on line 1";
 }
 
 void TestFrequencyFiles::openOfABadFileChangesNothing()
@@ -244,9 +258,9 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
     f_.prompts->chooseFileNext(path);
     trigger("mnuOpenConv");
 
-    QCOMPARE(messages().size(), 2);
-    QCOMPARE(messages().first(), QString("[Open Frequency File dialog]"));
-    QVERIFY2(messages().last().startsWith("An error occurred while reading the file: " + reason), qPrintable(messages().last()));
+    // The file is named, and where it went wrong: the first line that is no record.
+    QCOMPARE(messages(), (QStringList{"[Open Frequency File dialog]",
+                                      "An error occurred while reading the file: " + path + ": " + reason}));
     const Prompt::Request& q = f_.prompts->requests.last();
     QCOMPARE(q.title, QString("File Error Encountered"));
     QCOMPARE(q.icon, Prompt::Exclamation);
@@ -353,7 +367,7 @@ void TestFrequencyFiles::refusedSaveSaysWhy()
         QVERIFY(limit.set());
         QVERIFY(!f_.console->mnuSaveConv_Click());
     }
-    QCOMPARE(messages().last(), "An error occurred while saving the file: " + QString::fromLocal8Bit(strerror(EFBIG)));
+    QCOMPARE(messages().last(), "An error occurred while saving the file: " + path + ": " + QString::fromLocal8Bit(strerror(EFBIG)));
     QCOMPARE(contents(path), FrequencyFile::Serialize(markedImage("old")));
     QVERIFY(Module1::ScanlistDirty);
 }
@@ -435,7 +449,11 @@ void TestFrequencyFiles::lastFileAtStartUp_data()
         QTest::newRow(m + ", a field cut on line 12") << model << "cut" << 11 << "line 12 has 7 of its 8 fields";
         QTest::newRow(m + ", text after a quote on line 450") << model << "text" << 449
                                                               << "unexpected text after a field on line 450";
+        QTest::newRow(m + ", text after a quote on line 1") << model << "first" << 0
+                                                            << "unexpected text after a field on line 1";
         QTest::newRow(m + ", a FIFO") << model << "fifo" << 0 << "Not a file";
+        QTest::newRow(m + ", 5 MiB: a whole memory, then blanks")
+            << model << "big" << 0 << "The file is too large for a frequency file (5242880 bytes)";
     }
 }
 
@@ -459,7 +477,11 @@ void TestFrequencyFiles::lastFileAtStartUp()
         lines[11] = lines[11].left(lines[11].lastIndexOf(',')) + "\r";
     if (damage == "text")
         lines[449] = "\"Bank A: A1\"x,\"1\",\"\",\"\"\r";
+    if (damage == "first")
+        lines[0] = "\"1\"x,\"100.5\",\"\",\"\",\"\",\"\",\"\",\"\"\r";
     bytes = lines.join('\n');
+    if (damage == "big")
+        bytes += QByteArray(5 * 1024 * 1024 - bytes.size(), ' ');
     if (damage == "fifo")
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     if (damage != "fifo" && damage != "missing") {
@@ -486,18 +508,44 @@ void TestFrequencyFiles::lastFileAtStartUp()
     }
     for (int r = 1; r <= 1000; ++r)
         QCOMPARE(tg.TextMatrix(r, 1), 300 + r <= records ? QString("%1").arg(r, 6, 10, QChar('0')) : QString("-----"));
-    const QString notice = f_.console->statusBar()->currentMessage();
+    // A file refused whole, or one whose first record is bad, gave nothing:
+    // it is not said to be read in part.
+    const QString notice = f_.console->statusNote();
     QCOMPARE(notice, why.isEmpty() ? QString()
-                                   : QString("%1 was read only in part (%2); the rest of the memory is left empty.").arg(path, why));
+                     : records > 0 ? QString("%1 was read only in part (%2); the rest of the memory is left empty.").arg(path, why)
+                                   : QString("%1 could not be read (%2); nothing was loaded.").arg(path, why));
 }
 
-void TestFrequencyFiles::savingOverAPartlyReadFileAsks()
+void TestFrequencyFiles::savingOverADamagedFileAsks_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("question");   // %1: the path
+    const QString inPart = "%1 was read only in part. Overwrite it?";
+    const QString notRead = "%1 could not be read. Overwrite it?";
+    for (const QString& model : {QStringLiteral("BC895"), QStringLiteral("BC245")}) {
+        const QByteArray m = model.toLatin1();
+        QTest::newRow(m + ", one line short") << model << "short" << inPart;
+        QTest::newRow(m + ", first line bad") << model << "first" << notRead;
+        // A whole memory followed by blanks, refused for its size: nothing of
+        // it reached the grids, so saving over it would lose it all.
+        QTest::newRow(m + ", 5 MiB") << model << "big" << notRead;
+    }
+}
+
+void TestFrequencyFiles::savingOverADamagedFileAsks()
 {
     QFETCH(QString, model);
-    Image image = markedImage("x");
+    QFETCH(QString, damage);
+    QFETCH(QString, question);
     const QString path = dir_->filePath("last.kff");
-    QByteArray damaged = FrequencyFile::Serialize(image);
-    damaged.chop(damaged.size() - damaged.lastIndexOf('\n', damaged.size() - 2) - 1);   // one line short
+    QByteArray damaged = FrequencyFile::Serialize(markedImage("x"));
+    if (damage == "short")
+        damaged.chop(damaged.size() - damaged.lastIndexOf('\n', damaged.size() - 2) - 1);
+    if (damage == "first")
+        damaged.prepend("\"1\"x,");
+    if (damage == "big")
+        damaged += QByteArray(5 * 1024 * 1024 - damaged.size(), ' ');
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -506,7 +554,7 @@ void TestFrequencyFiles::savingOverAPartlyReadFileAsks()
     SaveSetting(model, "LastFreqFile", path);
     open(model);
     Module1::ScanlistDirty = true;
-    const QString question = path + " was read only in part. Overwrite it?";
+    question = question.arg(path);
 
     // No: the dialog again; cancelled there, the file keeps all it held.
     f_.prompts->chooseFileNext(path);
@@ -525,19 +573,161 @@ void TestFrequencyFiles::savingOverAPartlyReadFileAsks()
     f_.prompts->clear();
     f_.prompts->chooseFileNext(other);
     QVERIFY(f_.console->mnuSaveConv_Click());
+    QVERIFY(!f_.console->statusNote().isEmpty());
     f_.prompts->chooseFileNext(path);
     f_.prompts->answerNext(Prompt::Yes);
     QVERIFY(f_.console->mnuSaveConv_Click());
     // The one question, also where the BC245XLT would ask about another existing file.
     QCOMPARE(messages(), (QStringList{"[Save Frequency File dialog]", "[Save Frequency File dialog]", question}));
     QCOMPARE(contents(path), FrequencyFile::Serialize(grids()));
-    QCOMPARE(f_.console->statusBar()->currentMessage(), QString());
+    QCOMPARE(f_.console->statusNote(), QString());
 
     // Once written over, it is a file like any other.
     f_.prompts->clear();
     f_.prompts->chooseFileNext(path);
     QVERIFY(f_.console->mnuSaveConv_Click());
     QCOMPARE(messages(), QStringList{"[Save Frequency File dialog]"});
+}
+
+void TestFrequencyFiles::saveKeepsToTheReadersBound_data()
+{
+    QTest::addColumn<int>("over");   // bytes the save would write beyond the bound
+    QTest::newRow("bound - 1") << -1;
+    QTest::newRow("bound") << 0;
+    QTest::newRow("bound + 1") << 1;
+}
+
+void TestFrequencyFiles::saveKeepsToTheReadersBound()
+{
+    // A tag typed without end into the BC245XLT grid: the file is written
+    // only while Open and the start-up can read it back.
+    QFETCH(int, over);
+    const QString path = dir_->filePath("long.kff");
+    QVERIFY(FrequencyFile::Write(path, markedImage("old")));
+    const QByteArray before = contents(path);
+    SaveSetting("BC245", "LastFreqFile", path);
+    open("BC245");
+    const qint64 bound = FileAccess::MaxBytes(FileAccess::Kind::FrequencyFile);
+    MSFlexGrid& ch = *f_.console->MSFlexGrid1;
+    ch.setTextMatrix(3, 7, QString());
+    ch.setTextMatrix(3, 7, QString(bound + over - FrequencyFile::Serialize(grids()).size(), QLatin1Char('T')));
+    QCOMPARE(FrequencyFile::Serialize(grids()).size(), bound + over);
+    Module1::ScanlistDirty = true;
+    f_.prompts->chooseFileNext(path);
+    const bool saved = f_.console->mnuSaveConv_Click();
+
+    QCOMPARE(saved, over <= 0);
+    QCOMPARE(Module1::ScanlistDirty, !saved);
+    if (!saved) {
+        QCOMPARE(messages(), (QStringList{"[Save Frequency File dialog]",
+                                          QString("An error occurred while saving the file: %1: The file would be too "
+                                                  "large for a frequency file (%2 bytes; at most %3)")
+                                              .arg(path).arg(bound + 1).arg(bound)}));
+        QCOMPARE(contents(path), before);
+        return;
+    }
+    QCOMPARE(messages(), QStringList{"[Save Frequency File dialog]"});
+    QCOMPARE(QFileInfo(path).size(), bound + over);
+    const std::optional<Image> back = FrequencyFile::Read(path);
+    QVERIFY(back && *back == grids());
+}
+
+void TestFrequencyFiles::notesOutlastTheMenus_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("damaged");       // the last frequency file is one line short
+    QTest::addColumn<bool>("portRefused");   // COM 1 names no device
+    QTest::addColumn<bool>("stopped");       // an operation stopped at channel 150
+    QTest::newRow("BC895XLT, a damaged file") << "BC895" << true << false << false;
+    QTest::newRow("BC245XLT, a port refused") << "BC245" << false << true << false;
+    QTest::newRow("BC245XLT, a damaged file and a stop") << "BC245" << true << false << true;
+    QTest::newRow("BC895XLT, all but a stop") << "BC895" << true << true << false;
+    QTest::newRow("BC895XLT, all three") << "BC895" << true << true << true;
+}
+
+void TestFrequencyFiles::notesOutlastTheMenus()
+{
+    // The status line's notes stay while the user goes to the File menu to
+    // act on them: a pass of the mouse over the menu bar, or Alt+F and
+    // Escape, leave them shown whole.
+    QFETCH(QString, model);
+    QFETCH(bool, damaged);
+    QFETCH(bool, portRefused);
+    QFETCH(bool, stopped);
+    const QString path = dir_->filePath("last.kff");
+    if (damaged) {
+        QByteArray bytes = FrequencyFile::Serialize(markedImage("x"));
+        bytes.chop(bytes.size() - bytes.lastIndexOf('\n', bytes.size() - 2) - 1);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        SaveSetting(model, "LastFreqFile", path);
+    }
+    open(model);
+    QVERIFY(f_.console);
+    ConsoleWindow& c = *f_.console;
+    if (stopped) {
+        StopRule rule(&c);
+        rule.stop("channel 150");
+        rule.tellOnStatusLine("the download", "Channels 1 to 149 were kept.");
+    }
+    if (portRefused) {
+        // Reconnected to a port that is gone.
+        qputenv("KELMORA_COM1", "/dev/kelmora-no-such-port");
+        QVERIFY(c.MSComm1.setPortOpen(false));
+        QVERIFY(!c.OpenPort());
+    }
+    const QString note = c.statusNote();
+    QStringList expected;
+    if (portRefused)
+        expected << "COM 1 (/dev/kelmora-no-such-port) cannot be opened";
+    if (damaged)
+        expected << path + " was read only in part (line 1300 is missing)";
+    if (stopped)
+        expected << "The scanner's reply for channel 150 could not be read, so the download stopped there.";
+    qsizetype from = 0;
+    for (const QString& part : expected) {
+        from = note.indexOf(part, from);
+        QVERIFY2(from >= 0, qPrintable(note));
+    }
+
+    // At its least size the window still fits the screen, less a title bar.
+    const QSize least = c.minimumSizeHint().expandedTo(c.minimumSize());
+    QVERIFY2(least.width() <= 1366 && least.height() <= 670,
+             qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+    c.resize(least);
+    c.show();
+    c.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&c));
+    auto* label = c.findChild<QLabel*>("StatusNote");
+    QVERIFY(label);
+    const auto shownWhole = [&](const char* after) {
+        QApplication::processEvents();
+        QVERIFY2(label->isVisible() && label->text() == note, after);
+        const QRect at(label->mapTo(&c, QPoint(0, 0)), label->size());
+        QVERIFY2(c.rect().contains(at), after);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()), after);
+    };
+    shownWhole("at first");
+
+    QMenuBar* bar = c.menuBar();
+    // Moves through the window system, as the pointer's do: each menu title
+    // is hovered in turn (and shows its empty status tip).
+    for (QAction* menu : bar->actions()) {
+        QTest::mouseMove(c.windowHandle(), bar->mapTo(&c, bar->actionGeometry(menu).center()));
+        QCOMPARE(bar->activeAction(), menu);
+    }
+    QTest::mouseMove(c.windowHandle(), c.centralWidget()->mapTo(&c, QPoint(5, 5)));
+    shownWhole("after the mouse passed over the menu bar");
+
+    QTest::keyClick(&c, Qt::Key_F, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup && popup == c.mnuFile);
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    shownWhole("after Alt+F and Escape");
 }
 
 void TestFrequencyFiles::typedChannelSurvivesARestart()

@@ -7,6 +7,7 @@
 #include "console/consolemenus.h"
 #include "console_bc245xlt/form2.h"
 #include "console_bc895xlt/form4.h"
+#include "dialogs/dialoghost.h"
 #include "link/module1.h"
 #include "widgets/flexgrid.h"
 
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 
 using namespace testing;
 
@@ -38,6 +41,8 @@ private slots:
     void helpThatIsNoFileIsSaid();
     void captionOfAMinimizedConsole_data();
     void captionOfAMinimizedConsole();
+    void windowsOpenOnTheirConsole_data();
+    void windowsOpenOnTheirConsole();
 
 private:
     void models() { ConsoleFixture::modelRows(); }
@@ -285,6 +290,49 @@ void TestMenus::captionOfAMinimizedConsole()
     f_.console->Frequency->setText("155.0000");
     captionTick();
     QCOMPARE(f_.console->windowTitle(), QString("154.4300"));   // kept until a file command sets it
+}
+
+void TestMenus::windowsOpenOnTheirConsole_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("BC895XLT: conventional download") << "BC895" << "mnuDownload" << "frmDownload";
+    QTest::newRow("BC895XLT: conventional upload") << "BC895" << "mnuUpload" << "frmUpload";
+    QTest::newRow("BC895XLT: APF export") << "BC895" << "mnuExport" << "Form8";
+    QTest::newRow("BC245XLT: conventional download") << "BC245" << "mnuDownload" << "frmDownload";
+    QTest::newRow("BC245XLT: trunked upload") << "BC245" << "mnuUploadTrunk" << "frmUploadtrs";
+    QTest::newRow("BC245XLT: trunked download") << "BC245" << "mnuOwnloadTrunk" << "frmDownloadtrs";
+    QTest::newRow("BC245XLT: fleet map") << "BC245" << "mnuCustom" << "Form5";
+    QTest::newRow("BC245XLT: APF import") << "BC245" << "mnuImport" << "Form7";
+    QTest::newRow("BC245XLT: About") << "BC245" << "mnuAbout" << "frmAbout";
+}
+
+void TestMenus::windowsOpenOnTheirConsole()
+{
+    // Without a window manager to place them, the menus' windows still open
+    // on their console, clear of its menu bar, and stay above it.
+    QFETCH(QString, model);
+    QFETCH(QString, item);
+    QFETCH(QString, window);
+    open(model);
+    ConsoleWindow& c = *f_.console;
+    c.move(40, 30);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    action(item)->trigger();
+    QWidget* w = DialogHost::Find(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    QVERIFY(w->windowHandle() && w->windowHandle()->transientParent() == c.windowHandle());
+    const QRect console = c.frameGeometry();
+    const QRect at = w->frameGeometry();
+    const QRect menuBar(c.menuBar()->mapToGlobal(QPoint(0, 0)), c.menuBar()->size());
+    QVERIFY2(console.contains(at.center()), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+    QVERIFY2(!at.intersects(menuBar), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
+    QVERIFY(w->screen()->availableGeometry().contains(at));
+    w->close();
 }
 
 KELMORA_TEST_MAIN(TestMenus)

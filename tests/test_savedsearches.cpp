@@ -11,6 +11,7 @@
 #include "files/searchfile.h"
 #include "link/module1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace testing;
 
@@ -114,6 +116,8 @@ private slots:
     void saveRefused();
     void unreadableFileIsNeverRewritten_data();
     void unreadableFileIsNeverRewritten();
+    void saveKeepsToTheReadersBound_data();
+    void saveKeepsToTheReadersBound();
     void searchCap_data();
     void searchCap();
     void runSendsLimitsThenAsks_data();
@@ -127,6 +131,8 @@ private slots:
     void deleteAnsweredNo();
     void popUpMenu_data();
     void popUpMenu();
+    void longNamesShownWhole_data();
+    void longNamesShownWhole();
     void limitEnter_data();
     void limitEnter();
     void limitTypingAndTheTick_data();
@@ -297,27 +303,38 @@ void TestSavedSearches::saveRefused()
 
 void TestSavedSearches::unreadableFileIsNeverRewritten_data()
 {
-    QTest::addColumn<bool>("fifo");
-    QTest::newRow("a folder") << false;
-    QTest::newRow("a FIFO") << true;
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder") << "folder" << "Not a file";
+    QTest::newRow("a FIFO") << "fifo" << "Not a file";
+    QTest::newRow("one byte over the bound") << "big"
+                                             << QString("The file is too large for the search list (%1 bytes)")
+                                                    .arg(kSearchListMaxBytes + 1);
 }
 
 void TestSavedSearches::unreadableFileIsNeverRewritten()
 {
-    // A folder or a FIFO where the file should be: there, but not readable
-    // as a file. The start-up neither waits on it nor replaces it.
-    QFETCH(bool, fifo);
+    // A folder, a FIFO or an oversized file where the list should be: there,
+    // but not readable as the list. The start-up names it and neither waits
+    // on it nor replaces it.
+    QFETCH(QString, what);
+    QFETCH(QString, why);
     QFile::remove(listPath());
     std::unique_ptr<Fifo> pipe;
-    if (fifo) {
+    if (what == "fifo") {
         pipe = std::make_unique<Fifo>(listPath());
         QVERIFY(pipe->made());
-    } else {
+    } else if (what == "folder") {
         QVERIFY(QDir().mkpath(listPath()));
+    } else {
+        QFile f(listPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(kSearchListMaxBytes + 1));
     }
     sim_ = startSim(sim::Model::BC895);
     auto* form = openConsole<Form4>("BC895");
-    QCOMPARE(prompts_->texts(), QStringList{"An error occurred while reading the file: Not a file"});
+    const QString named = listPath() + " could not be read (" + why + "); ";
+    QCOMPARE(prompts_->texts(), QStringList{named + "the list of saved searches starts empty."});
     QCOMPARE(prompts_->requests[0].title, QString("File Error Encountered"));
     QCOMPARE(form->List3->count(), 0);
 
@@ -327,14 +344,67 @@ void TestSavedSearches::unreadableFileIsNeverRewritten()
     prompts_->typeNext("x");
     form->Command4_Click();
     QCOMPARE(prompts_->requests.size(), 2);
-    QCOMPARE(prompts_->requests[1].text, QString("An error occurred while reading the file: Not a file"));
-    if (fifo) {
+    QCOMPARE(prompts_->requests[1].text, named + "the search was not saved.");
+    if (what == "fifo") {
         struct stat st;
         QVERIFY(::stat(QFile::encodeName(listPath()).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    } else if (what == "folder") {
+        QVERIFY(QFileInfo(listPath()).isDir());
+        QVERIFY(QDir(listPath()).removeRecursively());
+    } else {
+        QCOMPARE(QFileInfo(listPath()).size(), kSearchListMaxBytes + 1);
+    }
+}
+
+void TestSavedSearches::saveKeepsToTheReadersBound_data()
+{
+    QTest::addColumn<int>("over");   // bytes the list would hold beyond the bound
+    QTest::newRow("bound - 1") << -1;
+    QTest::newRow("bound") << 0;
+    QTest::newRow("bound + 1") << 1;
+}
+
+void TestSavedSearches::saveKeepsToTheReadersBound()
+{
+    // A long list on the console without a cap, and a name of some 3,000
+    // characters: the save is refused, saying why, where the list could no
+    // longer be read back.
+    QFETCH(int, over);
+    QByteArray list;
+    int n = 0;
+    while (list.size() < kSearchListMaxBytes - 4000)
+        list += QByteArray::number(n++) + ",146,148,\"s\"\r\n";
+    writeList(list);
+    Searches s = open("BC895");
+    QCOMPARE(s.list->count(), n);
+    const QByteArray head = QByteArray::number(n) + ",146,148,\"";
+    const QString name(int(kSearchListMaxBytes + over - list.size() - head.size() - 3), QLatin1Char('n'));
+    QVERIFY(name.size() > 3000);
+    s.lower->setText("146");
+    s.upper->setText("148");
+    prompts_->typeNext(name);
+    s.saveSearchAs();
+
+    if (over > 0) {
+        QCOMPARE(prompts_->texts(), (QStringList{"Enter the name for this search:",
+                                                 QString("An error occurred while saving the file: %1: The file would "
+                                                         "be too large for the search list (%2 bytes; at most %3)")
+                                                     .arg(listPath())
+                                                     .arg(kSearchListMaxBytes + 1)
+                                                     .arg(kSearchListMaxBytes)}));
+        QCOMPARE(readList(), list);
+        QCOMPARE(s.list->count(), n);
         return;
     }
-    QVERIFY(QFileInfo(listPath()).isDir());
-    QVERIFY(QDir(listPath()).removeRecursively());
+    QCOMPARE(prompts_->texts(), QStringList{"Enter the name for this search:"});
+    QCOMPARE(readList(), list + head + name.toLatin1() + "\"\r\n");
+    QCOMPARE(s.list->count(), n + 1);
+    QCOMPARE(s.list->item(n)->text(), name);
+    // The next start lists it.
+    resetProgram();
+    s = open("BC245");
+    QVERIFY(prompts_->requests.isEmpty());
+    QCOMPARE(s.list->count(), n + 1);
 }
 
 void TestSavedSearches::searchCap_data()
@@ -613,6 +683,68 @@ void TestSavedSearches::popUpMenu()
     prompts_->answerNext(Prompt::No);
     doubleClick(s.list, Qt::LeftButton, 1);
     QCOMPARE(sent().mid(0, 4), (QStringList{"KEY00", "MD", "LL04500000", "LU04700000"}));
+}
+
+void TestSavedSearches::longNamesShownWhole_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("length");      // of the name
+    QTest::addColumn<int>("pointSize");   // of the desktop's font; 0: as it is
+    QTest::newRow("BC895XLT, 20 characters") << "BC895" << 20 << 0;
+    QTest::newRow("BC245XLT, 199 characters, 11 pt") << "BC245" << 199 << 11;
+    QTest::newRow("BC895XLT, 200 characters") << "BC895" << 200 << 0;
+    QTest::newRow("BC245XLT, 3,000 characters, 16 pt") << "BC245" << 3000 << 16;
+    QTest::newRow("BC895XLT, 3,000 characters, 11 pt") << "BC895" << 3000 << 11;
+}
+
+void TestSavedSearches::longNamesShownWhole()
+{
+    // The pop-up menu and "Confirm Delete" show a long name shortened in its
+    // middle, so that its start, its end and the question mark still show.
+    QFETCH(QString, model);
+    QFETCH(int, length);
+    QFETCH(int, pointSize);
+    const QFont desktopFont = QApplication::font();
+    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
+    if (pointSize > 0) {
+        QFont f = desktopFont;
+        f.setPointSize(pointSize);
+        QApplication::setFont(f);
+    }
+    QString name = "Start ";
+    while (name.size() < length - 4)
+        name += QString::number(name.size() % 10);
+    name = name.left(length - 4) + " End";
+    writeList("0,146,148,\"" + name.toUtf8() + "\"\r\n");
+    Searches s = open(model);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.form));
+
+    const auto check = [&](const QString& shown, const QFont& font) {
+        const QFontMetrics fm(font);
+        if (fm.horizontalAdvance(name) <= 600) {
+            QCOMPARE(shown, name);
+            return;
+        }
+        QVERIFY2(shown.startsWith("Start ") && shown.endsWith(" End") && shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(fm.horizontalAdvance(shown) <= 600, qPrintable(shown));
+    };
+    s.list->setCurrentRow(0);
+    s.mouseDown(2);
+    QVERIFY(s.menu->isVisible());
+    QVERIFY(s.searchItem->text().startsWith("&Search "));
+    check(s.searchItem->text().mid(8), s.menu->font());
+    QVERIFY(s.menu->width() <= 1366);
+    s.menu->hide();
+
+    prompts_->answerNext(Prompt::No);
+    s.deleteSelected();
+    QCOMPARE(prompts_->requests.size(), 1);
+    const QString question = prompts_->requests[0].text;
+    QVERIFY2(question.startsWith("Delete search: ") && question.endsWith("?"), qPrintable(question));
+    QCOMPARE(prompts_->requests[0].title, QString("Confirm Delete"));
+    check(question.mid(15).chopped(1), QApplication::font("QMessageBox"));
+    QCOMPARE(s.list->count(), 1);
 }
 
 void TestSavedSearches::limitEnter_data()

@@ -33,19 +33,25 @@ void remember(const Console& c, const QString& path)
     SaveSetting(c.section, QStringLiteral("LastFreqFile"), path);
 }
 
-// The grids no longer stand for the file read only in part: other contents
-// replaced them, or they were written over it.
-void forgetPartlyReadFile(const Console& c)
+// The grids no longer stand for the file the load could not read whole:
+// other contents replaced them, or they were written over it.
+void forgetDamagedFile(const Console& c)
 {
-    c.window->partlyReadFile.clear();
-    c.window->ShowFileNotice(QString());
+    c.window->damagedFile.clear();
+    c.window->damagedFileReadInPart = false;
+    c.window->ShowNote(ConsoleWindow::Note::File, QString());
 }
 
-// The file read only in part at load, about to be written over.
-bool overPartlyReadFile(const Console& c, const QString& path)
+// The file the load could not read whole, about to be written over.
+bool overDamagedFile(const Console& c, const QString& path)
 {
-    return !c.window->partlyReadFile.isEmpty() && QFileInfo::exists(path)
-        && QFileInfo(path) == QFileInfo(c.window->partlyReadFile);
+    return !c.window->damagedFile.isEmpty() && QFileInfo::exists(path)
+        && QFileInfo(path) == QFileInfo(c.window->damagedFile);
+}
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
 }
 
 bool confirmOverwrite(const QString& question)
@@ -53,10 +59,18 @@ bool confirmOverwrite(const QString& question)
     return Prompt::MsgBox(question, Prompt::YesNo, Prompt::Question, QStringLiteral("Confirm Overwrite")) == Prompt::Yes;
 }
 
-void fileError(const QString& doing, const QString& reason)
+void fileError(const QString& doing, const QString& path, const QString& reason)
 {
-    Prompt::MsgBox(QStringLiteral("An error occurred while %1 the file: ").arg(doing) + reason, Prompt::OKOnly,
-                   Prompt::Exclamation, QStringLiteral("File Error Encountered"));
+    Prompt::MsgBox(QStringLiteral("An error occurred while %1 the file: %2: %3").arg(doing, shown(path), reason),
+                   Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("File Error Encountered"));
+}
+
+// Why bytes that hold no whole memory cannot be read: the first line that is
+// no record, as the load's note names it.
+QString firstBadLine(const QByteArray& bytes)
+{
+    const FrequencyFile::Partial partial = FrequencyFile::Salvage(bytes);
+    return partial.reason.isEmpty() ? QStringLiteral("the file holds no whole memory") : partial.reason;
 }
 
 // A name from the open form of the file dialog (which also takes a name
@@ -102,9 +116,10 @@ void LoadLast(const Console& c, const QString& path)
     MSFlexGrid& channels = *c.window->MSFlexGrid1;
     MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
     // A damaged file gives what it holds up to its first unreadable record;
-    // the user is told, and asked before that file is saved over, since its
-    // unread lines would be lost. A missing file holds nothing to lose.
+    // the user is told, and asked before that file is saved over, since what
+    // was not read would be lost. A missing file holds nothing to lose.
     QString why;
+    int records = 0;
     FileAccess::Failure failure;
     if (const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::FrequencyFile, &failure)) {
         if (const std::optional<Image> image = FrequencyFile::Parse(*bytes)) {
@@ -113,14 +128,19 @@ void LoadLast(const Console& c, const QString& path)
             const FrequencyFile::Partial partial = FrequencyFile::Salvage(*bytes);
             Apply(partial.image, channels, talkgroups);
             why = partial.reason;
+            records = partial.records;
         }
     } else if (failure.why != FileAccess::Failure::Missing) {
         why = failure.text;
     }
     if (!why.isEmpty()) {
-        c.window->partlyReadFile = path;
-        c.window->ShowFileNotice(QStringLiteral("%1 was read only in part (%2); the rest of the memory is left empty.")
-                                     .arg(QDir::toNativeSeparators(path), why));
+        c.window->damagedFile = path;
+        c.window->damagedFileReadInPart = records > 0;
+        c.window->ShowNote(ConsoleWindow::Note::File,
+                           records > 0
+                               ? QStringLiteral("%1 was read only in part (%2); the rest of the memory is left empty.")
+                                     .arg(shown(path), why)
+                               : QStringLiteral("%1 could not be read (%2); nothing was loaded.").arg(shown(path), why));
     }
     for (MSFlexGrid* g : {&channels, &talkgroups}) {
         g->setRow(1);
@@ -155,12 +175,12 @@ void New(const Console& c)
 
     QString error;
     if (!FrequencyFile::Write(path, image, &error)) {
-        fileError(QStringLiteral("saving"), error);
+        fileError(QStringLiteral("saving"), path, error);
         return;
     }
     Apply(image, channels, talkgroups);
     remember(c, path);
-    forgetPartlyReadFile(c);
+    forgetDamagedFile(c);
 }
 
 void Open(const Console& c)
@@ -172,17 +192,22 @@ void Open(const Console& c)
         return;
     // The whole file is read before any cell changes: a short or damaged
     // file leaves the grids as they were.
-    QString error;
-    const std::optional<Image> image = FrequencyFile::Read(path, &error);
+    FileAccess::Failure failure;
+    const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::FrequencyFile, &failure);
+    if (!bytes) {
+        fileError(QStringLiteral("reading"), path, failure.text);
+        return;
+    }
+    const std::optional<Image> image = FrequencyFile::Parse(*bytes);
     if (!image) {
-        fileError(QStringLiteral("reading"), error);
+        fileError(QStringLiteral("reading"), path, firstBadLine(*bytes));
         return;
     }
     MSFlexGrid& channels = *c.window->MSFlexGrid1;
     MSFlexGrid& talkgroups = *c.window->MSFlexGrid2;
     Apply(*image, channels, talkgroups);
     remember(c, path);
-    forgetPartlyReadFile(c);
+    forgetDamagedFile(c);
     // An edit under way belongs to the old contents.
     Module1::CellEditing = false;
     for (MSFlexGrid* g : {&channels, &talkgroups}) {
@@ -195,16 +220,17 @@ bool Save(const Console& c)
 {
     const QString current = *c.dialogFileName;
     QString path;
-    bool overPartlyRead = false;
     for (;;) {
         path = Prompt::FileSaveName(QStringLiteral("Save Frequency File"), kFilter, *c.dialogFileName);
         if (path.isEmpty())
             return false;
         *c.dialogFileName = path;
         // No: the dialog again, for another name.
-        overPartlyRead = overPartlyReadFile(c, path);
-        if (overPartlyRead) {
-            if (!confirmOverwrite(QStringLiteral("%1 was read only in part. Overwrite it?").arg(QDir::toNativeSeparators(path))))
+        if (overDamagedFile(c, path)) {
+            const QString question = c.window->damagedFileReadInPart
+                ? QStringLiteral("%1 was read only in part. Overwrite it?")
+                : QStringLiteral("%1 could not be read. Overwrite it?");
+            if (!confirmOverwrite(question.arg(shown(path))))
                 continue;
         } else if (c.confirmReplacingOtherFile && path != current && QFileInfo::exists(path)
                    && !confirmOverwrite(QStringLiteral("Overwrite existing file?"))) {
@@ -214,13 +240,14 @@ bool Save(const Console& c)
     }
     QString error;
     if (!FrequencyFile::Write(path, ImageOf(*c.window->MSFlexGrid1, *c.window->MSFlexGrid2), &error)) {
-        fileError(QStringLiteral("saving"), error);
+        fileError(QStringLiteral("saving"), path, error);
         return false;
     }
     Module1::ScanlistDirty = false;
     remember(c, path);
-    if (overPartlyRead)
-        forgetPartlyReadFile(c);
+    // Written over (also when it had gone from the disk meanwhile).
+    if (overDamagedFile(c, path))
+        forgetDamagedFile(c);
     return true;
 }
 

@@ -31,10 +31,11 @@ void Apply(const FrequencyFile::Image& image, MSFlexGrid& channels, MSFlexGrid& 
 
 // The console's load: the file at `path` into the grids, the current cell of
 // both grids on row 1, column 1, and the caption naming the file ("Kelmora -
-// Untitled" without one). A file that cannot be read whole gives every
-// record up to the first one that cannot be read, the rest left empty; the
-// status line says so (which line, why), and the first Save over that file
-// asks first. A missing file leaves the grids empty without a word.
+// Untitled" without one). A damaged file gives every record up to the first
+// one that cannot be read, the rest left empty; a file refused whole (no
+// plain file, too large, not to be opened) gives nothing. The status line
+// says which (the line, or why), and the first Save over that file asks
+// first. A missing file leaves the grids empty without a word.
 void LoadLast(const Console& console, const QString& path);
 
 // "New Frequency File...": the save question, a name, "File exists.
@@ -42,13 +43,14 @@ void LoadLast(const Console& console, const QString& path);
 // under that name and shown in the grids.
 void New(const Console& console);
 // "Open Frequency File...": the save question, a name, then the grids from
-// that file once it has been read whole.
+// that file once it has been read whole; a damaged file is refused, naming
+// its first bad line.
 void Open(const Console& console);
 // "Save Frequency File...": a name, then the grids written under it (over
-// the file read only in part at load only after "... was read only in part.
-// Overwrite it?"; No shows the dialog again). True
-// only once the whole file is written; the unsaved-changes flag is cleared
-// then and only then.
+// the file the load could not read whole only after "... was read only in
+// part. Overwrite it?" or "... could not be read. Overwrite it?"; No shows
+// the dialog again). True only once the whole file is written; the
+// unsaved-changes flag is cleared then and only then.
 bool Save(const Console& console);
 
 } // namespace FrequencyFiles

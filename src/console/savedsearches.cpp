@@ -9,7 +9,10 @@
 #include "searchlist.h"
 #include "textrules.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,17 +41,31 @@ QString unsendableLimits(const SavedSearch& r)
              out.size() > 1 ? QStringLiteral("are") : QStringLiteral("is"));
 }
 
+// A name as the pop-up menu and the delete question show it: a long one
+// shortened in its middle to kShownNameWidth pixels of `font`, so that both
+// stay within the screen and keep both ends of the name, and what follows it.
+QString shownName(const QString& name, const QFont& font)
+{
+    return QFontMetrics(font).elidedText(name, Qt::ElideMiddle, SavedSearches::kShownNameWidth);
+}
+
+QString shownPath()
+{
+    return QDir::toNativeSeparators(SearchListPath());
+}
+
 // The file read, or none after telling the user why it could not be (also
-// when it is missing).
-std::optional<SearchListFile> readFile()
+// when it is missing), and what follows from that (`outcome`: "the list of
+// saved searches starts empty").
+std::optional<SearchListFile> readFile(const QString& outcome)
 {
     if (!SearchListPresent())
         return std::nullopt;
     QString error;
     std::optional<SearchListFile> file = ReadSearchListFile(SearchListPath(), &error);
     if (!file)
-        Prompt::MsgBox(QStringLiteral("An error occurred while reading the file: ") + error, Prompt::OKOnly,
-                       Prompt::Exclamation, kFileError);
+        Prompt::MsgBox(QStringLiteral("%1 could not be read (%2); %3.").arg(shownPath(), error, outcome),
+                       Prompt::OKOnly, Prompt::Exclamation, kFileError);
     return file;
 }
 
@@ -57,8 +74,8 @@ bool writeFile(const SearchListFile& file)
     QString error;
     if (WriteSearchListFile(SearchListPath(), file, &error))
         return true;
-    Prompt::MsgBox(QStringLiteral("An error occurred while saving the file: ") + error, Prompt::OKOnly,
-                   Prompt::Exclamation, kFileError);
+    Prompt::MsgBox(QStringLiteral("An error occurred while saving the file: %1: %2").arg(shownPath(), error),
+                   Prompt::OKOnly, Prompt::Exclamation, kFileError);
     return false;
 }
 
@@ -124,7 +141,7 @@ void SavedSearches::refillFrom(const QList<SavedSearch>& records)
 
 void SavedSearches::FillList()
 {
-    if (const std::optional<SearchListFile> file = readFile())
+    if (const std::optional<SearchListFile> file = readFile(QStringLiteral("the list of saved searches starts empty")))
         refillFrom(file->records());
 }
 
@@ -147,7 +164,7 @@ void SavedSearches::SaveSearchAs()
                        Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Invalid Search Name"));
         return;
     }
-    std::optional<SearchListFile> file = readFile();
+    std::optional<SearchListFile> file = readFile(QStringLiteral("the search was not saved"));
     if (!file)
         return;
 
@@ -185,7 +202,7 @@ void SavedSearches::Run()
     c_.console->mode->setText(Module1::SendCommand(QStringLiteral("MD")));
 
     const int position = selectedPosition();
-    if (const std::optional<SearchListFile> file = readFile()) {
+    if (const std::optional<SearchListFile> file = readFile(QStringLiteral("the search's limits were not sent"))) {
         const QList<SavedSearch> records = file->records();
         if (position >= 0 && position < records.size()) {
             const SavedSearch& r = records[position];
@@ -219,7 +236,7 @@ void SavedSearches::PopUp(int button)
         Prompt::Beep();
         return;
     }
-    QString name = c_.list->item(position)->text();
+    QString name = shownName(c_.list->item(position)->text(), c_.menu->font());
     search_->setText(QStringLiteral("&Search ") + name.replace(QLatin1Char('&'), QStringLiteral("&&")));
     c_.menu->setDefaultAction(search_);
     c_.menu->popup(QCursor::pos());
@@ -231,10 +248,11 @@ void SavedSearches::Delete()
     if (position < 0)
         return;
     const QString name = c_.list->item(position)->text();
-    if (Prompt::MsgBox(QStringLiteral("Delete search: ") + name + QLatin1Char('?'), Prompt::YesNo, Prompt::Question,
-                       QStringLiteral("Confirm Delete")) != Prompt::Yes)
+    if (Prompt::MsgBox(QStringLiteral("Delete search: ") + shownName(name, QApplication::font("QMessageBox"))
+                           + QLatin1Char('?'),
+                       Prompt::YesNo, Prompt::Question, QStringLiteral("Confirm Delete")) != Prompt::Yes)
         return;
-    std::optional<SearchListFile> file = readFile();
+    std::optional<SearchListFile> file = readFile(QStringLiteral("nothing was deleted"));
     if (!file)
         return;
     // Only the chosen record goes, and only while the file still holds it

@@ -37,6 +37,10 @@ public:
         QWidget* keyForwarder;   // keys typed here go on to the console's keyboard map
     };
 
+    // The widest a name is shown in the pop-up menu and the delete question;
+    // a wider one is shortened in its middle.
+    static constexpr int kShownNameWidth = 600;
+
     // Fills the pop-up menu and connects the controls; owned by the console.
     SavedSearches(const Controls& controls, const Rules& rules);
 

@@ -6,40 +6,64 @@
 #include "module1.h"
 #include "prompt.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+// The window's design size; it grows from there for a larger font or a
+// longer caption.
+constexpr QSize kDesignSize(420, 500);
+} // namespace
 
 ApfDialog::ApfDialog(const QString& caption, const QString& startLabel, const QString& action, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(caption);
-    setFixedSize(420, 500);
 
     Label1 = new QLabel(startLabel, this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 14, 200, 24);
     Text1 = new QLineEdit(QStringLiteral("1"), this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(216, 12, 80, 28);
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 24);
     Text1->installEventFilter(this);
 
     List1 = new CheckList(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(12, 48, 396, 340);
 
-    auto button = [this](const QString& text, const char* name, int x, int y) {
+    auto button = [this](const QString& text, const char* name) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(x, y, 190, 34);
         return b;
     };
-    Command1 = button(QStringLiteral("Open APF File"), "Command1", 12, 414);
-    Command2 = button(QStringLiteral("Select All"), "Command2", 218, 414);
-    Command3 = button(action, "Command3", 12, 454);
-    Command4 = button(QStringLiteral("Cancel"), "Command4", 218, 454);
+    Command1 = button(QStringLiteral("Open APF File"), "Command1");
+    Command2 = button(QStringLiteral("Select All"), "Command2");
+    Command3 = button(action, "Command3");
+    Command4 = button(QStringLiteral("Cancel"), "Command4");
     Command3->setEnabled(false);
+
+    auto* start = new QHBoxLayout;
+    start->addWidget(Label1);
+    start->addWidget(Text1);
+    start->addStretch();
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(Command1, 0, 0);
+    buttons->addWidget(Command2, 0, 1);
+    buttons->addWidget(Command3, 1, 0);
+    buttons->addWidget(Command4, 1, 1);
+    body_ = new QVBoxLayout(this);
+    body_->addLayout(start);
+    body_->addWidget(List1, 1);
+    body_->addLayout(buttons);
+    resize(kDesignSize.expandedTo(minimumSizeHint()));
 
     connect(Command2, &QPushButton::clicked, this, &ApfDialog::Command2_Click);
     connect(Command4, &QPushButton::clicked, this, &ApfDialog::Command4_Click);
@@ -83,6 +107,44 @@ bool ApfDialog::ChooseFile()
     if (!name.isEmpty())
         CommonDialog1.FileName = name;
     return !CommonDialog1.FileName.isEmpty();
+}
+
+QFont ApfDialog::CaptionFont()
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return font;
+}
+
+int ApfDialog::captionRoom() const
+{
+    // The window's icon on the left, its three buttons on the right.
+    return width() - kTitleBarControls;
+}
+
+void ApfDialog::setFileCaption(const QString& caption, const QString& path)
+{
+    // The window widens, up to the screen's width, until the title bar shows
+    // the whole path; beyond that the path is shortened in its middle.
+    const QFontMetrics fm(CaptionFont());
+    const QString file = QDir::toNativeSeparators(path);
+    int widest = 1366;
+    QRect room;
+    if (const QScreen* s = screen()) {
+        room = s->availableGeometry();
+        widest = qMin(widest, room.width());
+    }
+    const int least = kDesignSize.expandedTo(minimumSizeHint()).width();
+    const int whole = fm.horizontalAdvance(caption) + fm.horizontalAdvance(file) + 2;   // a pixel for rounding
+    const int wanted = qMax(least, qMin(widest, whole + kTitleBarControls));
+    if (wanted != width()) {
+        resize(wanted, height());
+        // A shown window that grew past the screen's edge comes back onto it.
+        if (isVisible() && room.isValid() && frameGeometry().right() > room.right())
+            move(qMax(room.left(), room.right() + 1 - frameGeometry().width()), y());
+    }
+    setWindowTitle(caption
+                   + fm.elidedText(file, Qt::ElideMiddle, qMax(captionRoom() - fm.horizontalAdvance(caption), 0)));
 }
 
 bool ApfDialog::eventFilter(QObject* watched, QEvent* event)

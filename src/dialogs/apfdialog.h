@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 class CheckList;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class ApfDialog : public QDialog {
     Q_OBJECT
@@ -37,6 +39,13 @@ public:
     // Runs when the window opens, before it shows.
     virtual void Form_Load() = 0;
 
+    // The room the title bar gives the caption: the window's width less its
+    // icon and buttons; measured in CaptionFont, the desktop's font in bold,
+    // as title bars commonly draw it.
+    int captionRoom() const;
+    static QFont CaptionFont();
+    static constexpr int kTitleBarControls = 120;
+
 protected:
     ApfDialog(const QString& caption, const QString& startLabel, const QString& action, QWidget* parent);
     // Opens the window named `name` for the active console (an open one is
@@ -44,6 +53,12 @@ protected:
     static ApfDialog* OpenFor(const QString& name, ApfDialog* (*make)(QWidget* parent));
     // Shows the file dialog; true when a file name is held afterwards.
     bool ChooseFile();
+    // The caption followed by the file's path: the window widens up to the
+    // screen's width to show it whole, and beyond that the path is shortened
+    // in its middle.
+    void setFileCaption(const QString& caption, const QString& path);
+    // The window's column: the start channel, the list, the buttons.
+    QVBoxLayout* body_;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

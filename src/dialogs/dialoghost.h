@@ -19,8 +19,9 @@ QWidget* Find(const QString& name);
 
 // Shows the dialog named `name` for `console`: an open one is raised and
 // returned; otherwise `make(parent)` builds it (the console is its parent, so
-// it never outlives the console), it is given the console's modality and
-// deleted when closed, and shown.
+// it never outlives the console and stays above it, transient for it), it is
+// given the console's modality and deleted when closed, and shown centred on
+// the console.
 QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make);
 
 // The same, modeless beside either console (the search skip memory: the

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 Form7* Form7::Open()
 {
@@ -25,8 +26,8 @@ Form7::Form7(QWidget* parent)
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
-    Label2->setGeometry(12, 390, 396, 22);
     Label2->hide();
+    body_->insertWidget(2, Label2);   // under the list
     connect(Command1, &QPushButton::clicked, this, &Form7::Command1_Click);
     connect(Command3, &QPushButton::clicked, this, &Form7::Command3_Click);
 }

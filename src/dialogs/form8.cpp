@@ -9,6 +9,7 @@
 #include "prompt.h"
 #include "textrules.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,17 +42,26 @@ void Form8::Command1_Click()
     if (!ChooseFile())
         return;
     const QString& name = CommonDialog1.FileName;
-    // The records go on from the last channel the file holds (a new file
-    // starts at 1). A file that cannot be read leaves the proposal as it was.
-    QString last = QStringLiteral("0");
     const ApfReadResult file = ReadApfFile(name);
-    const bool readable = file.error.isEmpty() || file.missing;
-    if (file.error.isEmpty() && !file.lastChannel.isNull())
-        last = file.lastChannel;
-    if (const std::optional<int> n = ToInteger(last); readable && n && *n < 32767)
+    if (!file.error.isEmpty() && !file.missing) {
+        // Records go on only from what the file holds, and only into a file
+        // that can be read back: an unreadable one is said so, not taken
+        // for an empty one.
+        Command3->setEnabled(false);
+        setWindowTitle(QStringLiteral("Export APF File"));
+        Prompt::MsgBox(QStringLiteral("%1 could not be read (%2), so no channels can be added to it. "
+                                      "Please choose another APF file.")
+                           .arg(QDir::toNativeSeparators(name), file.error),
+                       Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Export Error"));
+        return;
+    }
+    // The records go on from the last channel the file holds (a new file
+    // starts at 1).
+    const QString last = file.lastChannel.isNull() ? QStringLiteral("0") : file.lastChannel;
+    if (const std::optional<int> n = ToInteger(last); n && *n < 32767)
         Text1->setText(QString::number(*n + 1));
     Command3->setEnabled(true);
-    setWindowTitle(QStringLiteral("Export APF File - ") + name);
+    setFileCaption(QStringLiteral("Export APF File - "), name);
 }
 
 void Form8::Command3_Click()
@@ -79,15 +89,29 @@ void Form8::Command3_Click()
         r.ApfDelay = grid.TextMatrix(row, ChCol_Delay) == QLatin1String("X") ? QStringLiteral("d") : QStringLiteral(" ");
         r.ApfLockout = grid.TextMatrix(row, ChCol_Lockout) == QLatin1String("X") ? QStringLiteral("l") : QStringLiteral(" ");
         r.ApfTag = grid.TextMatrix(row, ChCol_Alpha);
+        if (!ApfLineFits(r)) {
+            // Such a line would make the reader refuse the whole file.
+            exportError(QStringLiteral("The record of channel %1 would be longer than the %2 characters an APF "
+                                       "line may hold")
+                            .arg(row)
+                            .arg(kApfMaxLineBytes));
+            return;
+        }
         records.append(r);
     }
     QString error;
     if (!AppendApfRecords(CommonDialog1.FileName, records, &error)) {
         // A file that could not be written is said so; the window stays, so
         // the user can choose another.
-        Prompt::MsgBox(QStringLiteral("An error occurred while exporting to this apf file: ") + error,
-                       Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Export Error"));
+        exportError(error);
         return;
     }
     close();
+}
+
+void Form8::exportError(const QString& reason)
+{
+    Prompt::MsgBox(QStringLiteral("An error occurred while exporting to this apf file: ")
+                       + QDir::toNativeSeparators(CommonDialog1.FileName) + QStringLiteral(": ") + reason,
+                   Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Export Error"));
 }

@@ -18,4 +18,8 @@ public:
     void Command1_Click();
     // "Export Now": appends one record per ticked channel, then closes.
     void Command3_Click();
+
+private:
+    // Says why nothing was exported; the window stays for another file.
+    void exportError(const QString& reason);
 };

@@ -172,8 +172,22 @@ QByteArray ApfLine(const ApfRecord& r)
     return line + "\r\n";
 }
 
+bool ApfLineFits(const ApfRecord& record)
+{
+    return ApfLine(record).size() - 2 <= kApfMaxLineBytes;
+}
+
 bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error)
 {
+    // Nothing goes into the file that the reader would refuse it for.
+    for (const ApfRecord& r : records) {
+        if (!ApfLineFits(r)) {
+            if (error)
+                *error = QStringLiteral("A record would be longer than the %1 characters an APF line may hold")
+                             .arg(kApfMaxLineBytes);
+            return false;
+        }
+    }
     FileAccess::Failure failure;
     const std::unique_ptr<QFile> file = FileAccess::OpenToAppend(path, &failure);
     if (!file) {
@@ -189,6 +203,12 @@ bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QS
     }
     for (const ApfRecord& r : records)
         out += ApfLine(r);
+    if (const QString refused = FileAccess::TooLargeToWrite(FileAccess::Kind::Apf, file->size() + out.size());
+        !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
     // Every write goes to the end, wherever the last byte was read.
     return FileAccess::WriteAll(*file, out, error);
 }

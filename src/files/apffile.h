@@ -52,7 +52,12 @@ QString ApfModeFor(const QString& frequencyText);
 // One record as its line: the seven fields quoted, unchanged, CR LF.
 QByteArray ApfLine(const ApfRecord& record);
 
+// A record whose line the reader takes (no longer than kApfMaxLineBytes).
+bool ApfLineFits(const ApfRecord& record);
+
 // Appends the records' lines to the file (created when missing). A file whose
 // last line lacks its line end gets one first, so its last record and the
-// first new one stay apart. False with the reason when it cannot be written.
+// first new one stay apart. False with the reason when it cannot be written,
+// and, with nothing written, when a line would not fit or the file would grow
+// past kApfMaxFileBytes: the reader would then refuse the whole file.
 bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error);

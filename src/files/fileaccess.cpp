@@ -152,6 +152,16 @@ std::unique_ptr<QFile> wrap(int fd, const QString& path, QIODevice::OpenMode mod
 
 } // namespace
 
+QString TooLargeToWrite(Kind kind, qint64 bytes)
+{
+    if (bytes <= MaxBytes(kind))
+        return QString();
+    return QStringLiteral("The file would be too large for %1 (%2 bytes; at most %3)")
+        .arg(QString::fromLatin1(what(kind)))
+        .arg(bytes)
+        .arg(MaxBytes(kind));
+}
+
 std::unique_ptr<QFile> OpenToRead(const QString& path, Kind kind, Failure* failure)
 {
     if (path.isEmpty()) {

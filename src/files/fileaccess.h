@@ -22,23 +22,49 @@ namespace FileAccess {
 
 // The kinds of file the program reads, each with its size bound.
 enum class Kind {
-    FrequencyFile,   // about 34 KB; bound 4 MiB
-    SearchList,      // some 20,000 searches; bound 1 MiB
-    Apf,             // bound 2 MiB
-    Help,            // bound 16 MiB (checked, handed to the viewer)
+    FrequencyFile,
+    SearchList,
+    Apf,
+    Help,   // checked, then handed to the viewer
 };
+
+// The size bounds. Each is set from the largest file of its kind that the
+// program itself writes, with room; the writers refuse to go past them, so
+// that the program never writes a file it would refuse to read back.
+//
+// A frequency file holds 300 channel and 1000 talkgroup lines. A channel line
+// stays under 1.1 KB (its longest field a tag imported from an APF line of at
+// most 1 KiB, the rest under 40 bytes), a talkgroup line under 1.1 KB with a
+// tag of 1,000 characters: under 1.5 MB in all, so 4 MiB leaves room. (Tags
+// typed into the BC245XLT console have no length of their own; a memory they
+// push past the bound is refused when it is saved.)
+constexpr qint64 kMaxFrequencyFileBytes = 4 * 1024 * 1024;
+// A saved search takes some 40 bytes and its name; 1 MiB holds the BC245XLT
+// console's 200 searches with names of over 1,000 characters each, or some
+// 20,000 searches of ordinary names, and is still read and listed at once.
+constexpr qint64 kMaxSearchListBytes = 1024 * 1024;
+// One export appends at most 300 lines of at most 1 KiB (the line bound of
+// the APF reader) and an ordinary line takes some 45 bytes: 2 MiB holds
+// several exports of the longest tags, or over a hundred of full memories.
+constexpr qint64 kMaxApfBytes = 2 * 1024 * 1024;
+constexpr qint64 kMaxHelpBytes = 16 * 1024 * 1024;
 
 // The most bytes a file of the kind may hold.
 constexpr qint64 MaxBytes(Kind kind)
 {
     switch (kind) {
-    case Kind::FrequencyFile: return 4 * 1024 * 1024;
-    case Kind::SearchList: return 1024 * 1024;
-    case Kind::Apf: return 2 * 1024 * 1024;
+    case Kind::FrequencyFile: return kMaxFrequencyFileBytes;
+    case Kind::SearchList: return kMaxSearchListBytes;
+    case Kind::Apf: return kMaxApfBytes;
     case Kind::Help: break;
     }
-    return 16 * 1024 * 1024;
+    return kMaxHelpBytes;
 }
+
+// Why a file of `bytes` bytes may not be written as the kind ("The file
+// would be too large for a frequency file (... bytes; at most ...)"), or ""
+// when it may: nothing is written that the reader would refuse.
+QString TooLargeToWrite(Kind kind, qint64 bytes);
 
 // Why a file was refused, and the words the user is shown.
 struct Failure {

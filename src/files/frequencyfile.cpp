@@ -231,7 +231,13 @@ std::optional<Image> Read(const QString& path, QString* error)
 
 bool Write(const QString& path, const Image& image, QString* error)
 {
-    return FileAccess::ReplaceWhole(path, Serialize(image), error);
+    const QByteArray bytes = Serialize(image);
+    if (const QString refused = FileAccess::TooLargeToWrite(FileAccess::Kind::FrequencyFile, bytes.size());
+        !refused.isEmpty()) {
+        fail(error, refused);
+        return false;
+    }
+    return FileAccess::ReplaceWhole(path, bytes, error);
 }
 
 } // namespace FrequencyFile

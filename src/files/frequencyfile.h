@@ -21,7 +21,7 @@ constexpr int kTalkgroupFields = 4;    // talkgroup grid columns 0 to 3
 constexpr int kFields = kChannels * kChannelFields + kTalkgroups * kTalkgroupFields;   // 6400
 
 // A file of this format is about 34 KB; even with long tags it stays far
-// below this. Anything larger is refused before it is read.
+// below this. Anything larger is refused before it is read, and never written.
 constexpr qint64 kMaxBytes = FileAccess::MaxBytes(FileAccess::Kind::FrequencyFile);
 
 // The 6400 fields in file order: the channel rows, then the talkgroup rows.
@@ -80,7 +80,8 @@ std::optional<Image> Read(const QString& path, QString* error = nullptr);
 
 // Writes the whole file or nothing: the text goes to a temporary file that
 // replaces the old one only once it is complete. False, with the reason, on
-// any failure; the old file is then untouched.
+// any failure, also when the text would be larger than Read takes; the old
+// file is then untouched.
 bool Write(const QString& path, const Image& image, QString* error = nullptr);
 
 } // namespace FrequencyFile

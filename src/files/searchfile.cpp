@@ -235,5 +235,12 @@ std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* e
 
 bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error)
 {
-    return FileAccess::ReplaceWhole(path, file.text(), error);
+    const QByteArray text = file.text();
+    if (const QString refused = FileAccess::TooLargeToWrite(FileAccess::Kind::SearchList, text.size());
+        !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
+    return FileAccess::ReplaceWhole(path, text, error);
 }

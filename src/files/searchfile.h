@@ -74,7 +74,7 @@ private:
     int records_ = 0;
 };
 
-// Files larger than this are not read (nor rewritten): some 20,000 searches,
+// Files larger than this are not read, nor written: some 20,000 searches,
 // far beyond any real list, and still read and listed at once.
 constexpr qint64 kSearchListMaxBytes = FileAccess::MaxBytes(FileAccess::Kind::SearchList);
 
@@ -84,5 +84,6 @@ constexpr qint64 kSearchListMaxBytes = FileAccess::MaxBytes(FileAccess::Kind::Se
 std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* error);
 // Writes the whole file at `path`, all or nothing: the text goes to a
 // temporary file beside it, which then replaces the old one. False, with
-// `error`, when that fails; the old file is then as it was.
+// `error`, when that fails or the text would be larger than
+// kSearchListMaxBytes; the old file is then as it was.
 bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error);

@@ -5,8 +5,41 @@
 #include "prompt.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStatusBar>
+
+namespace {
+
+// The status line's notes, wrapped to the status line's width and as tall as
+// their lines there: the label asks for no width of its own (a long note must
+// not widen the window) and, whenever its width changes, for the height its
+// text needs at that width. Layouts are not told that its height follows its
+// width: they would size the window for the label at its narrowest.
+class NoteLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        // Until the status line has laid it out, it takes about the window's width.
+        const int wide = qMax(width(), window()->width() - 40);
+        return QSize(fontMetrics().averageCharWidth() * 10, QLabel::heightForWidth(wide));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+};
+
+} // namespace
 
 ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     : QMainWindow(parent), model_(model)
@@ -14,9 +47,16 @@ ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose, false);
     Scantimer.setInterval(25);
     connect(&Scantimer, &QTimer::timeout, this, &ConsoleWindow::runTick);
-    // The status line where a port that cannot be opened is named.
+    // The status line's notes stand in a permanent widget: a menu's status
+    // tip, shown as a passing message, would otherwise wipe them out.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
+    StatusNote_ = new NoteLabel(this);
+    StatusNote_->setObjectName(QStringLiteral("StatusNote"));
+    StatusNote_->setTextFormat(Qt::PlainText);
+    StatusNote_->setWordWrap(true);
+    StatusNote_->hide();
+    statusBar()->addPermanentWidget(StatusNote_, 1);
     Module1::RegisterConsole(this, model_);
 }
 
@@ -33,34 +73,37 @@ bool ConsoleWindow::OpenPort()
         ReportPortRefused();
         return false;
     }
-    portNotice_.clear();
-    showStatus();
+    ShowNote(Note::Port, QString());
     return true;
 }
 
 void ConsoleWindow::ReportPortRefused()
 {
-    portNotice_ = PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
-                                    MSComm1.permissionDenied());
-    showStatus();
+    ShowNote(Note::Port, PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
+                                           MSComm1.permissionDenied()));
 }
 
-void ConsoleWindow::ShowFileNotice(const QString& text)
+void ConsoleWindow::ShowNote(Note kind, const QString& text)
 {
-    fileNotice_ = text;
-    showStatus();
+    notes_[int(kind)] = text;
+    QStringList shown;
+    for (const QString& n : notes_)
+        if (!n.isEmpty())
+            shown << n;
+    // One paragraph, wrapped where the line is full: the status line takes
+    // no more lines than its words need.
+    StatusNote_->setText(shown.join(QStringLiteral("   ")));
+    StatusNote_->setVisible(!shown.isEmpty());
 }
 
-void ConsoleWindow::showStatus()
+QString ConsoleWindow::note(Note kind) const
 {
-    QStringList parts;
-    for (const QString& notice : {portNotice_, fileNotice_})
-        if (!notice.isEmpty())
-            parts << notice;
-    if (parts.isEmpty())
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(parts.join(QStringLiteral("   ")));
+    return notes_[int(kind)];
+}
+
+QString ConsoleWindow::statusNote() const
+{
+    return StatusNote_->text();
 }
 
 void ConsoleWindow::Show()

@@ -34,15 +34,25 @@ public:
     bool OpenPort();
     // Shows why the port could not be opened (after a refused open).
     void ReportPortRefused();
-    // A word about the frequency file in the grids (read only in part), kept
-    // on the status line beside any port problem until it is replaced; an
-    // empty text takes it away.
-    void ShowFileNotice(const QString& text);
-    QString fileNotice() const { return fileNotice_; }
-    // The frequency file that was read only in part into the grids: saving
-    // over it asks first. Empty once it is saved over or the grids hold
-    // another file.
-    QString partlyReadFile;
+
+    // The words the console keeps on its status line, one of each kind, each
+    // until the next of its kind replaces it (an empty text takes it away):
+    // why the port cannot be opened, what became of the frequency file the
+    // console loaded, and where the last operation of several exchanges
+    // stopped. Every note goes through ShowNote; they stand in a widget of
+    // their own, which menus' status tips and other passing messages leave
+    // alone.
+    enum class Note { Port, File, Stop };
+    void ShowNote(Note kind, const QString& text);
+    QString note(Note kind) const;
+    // What the status line shows: the notes, in that order, three blanks apart.
+    QString statusNote() const;
+
+    // The frequency file the load could not read whole into the grids, and
+    // whether any of it was read: saving over it asks first. Empty once it
+    // is saved over or the grids hold another file.
+    QString damagedFile;
+    bool damagedFileReadInPart = false;
 
     // The controls every console has and the dialogs use: the display's
     // frequency and channel (progress of a transfer), the hidden mode code,
@@ -127,11 +137,9 @@ private:
     void closeWindow();
     void destroyLater();
 
-    void showStatus();
-
     QString model_;
-    QString portNotice_;
-    QString fileNotice_;
+    QString notes_[3];
+    QLabel* StatusNote_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;

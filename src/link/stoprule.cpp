@@ -202,7 +202,8 @@ void StopRule::tellOnStatusLine(const QString& what, const QString& rest)
     QPointer<ConsoleWindow> console = console_;
     tell(what, rest, [console](const QString& text) {
         // The time tells a fresh word from one left from long ago.
-        console->statusBar()->showMessage(QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
+        console->ShowNote(ConsoleWindow::Note::Stop,
+                          QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
     });
 }
 

@@ -235,8 +235,8 @@ void TestFleetMap::blockRules()
 
 void TestFleetMap::silentScanner()
 {
-    // The scanner stops answering at the third block: one message, the rest
-    // of the save dropped, the polling left off.
+    // The scanner stops answering at the third block: the exchange's message,
+    // then where the save stopped; the rest of it dropped, the polling left off.
     QPointer<Form5> f = open();
     QVERIFY(f);
     f_.console->Scantimer.start();
@@ -245,7 +245,12 @@ void TestFleetMap::silentScanner()
     f_.sim->setFaults(silent);
     f->Command2->click();
     QCOMPARE(sent(), (QStringList{"MA001", "TR A 1", "FB A 0 11", "FB A 1 11", "FB A 2 11"}));
-    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QCOMPARE(f_.prompts->texts(),
+             (QStringList{kNotResponding,
+                          "The scanner gave no reply for block 2, so saving the fleet map stopped there. The blocks "
+                          "not sent were left as they were in the scanner. Check the cable and that the scanner is in "
+                          "Remote mode, then press Connect on the console and save the fleet map again."}));
+    QCOMPARE(f_.prompts->requests[1].title, QStringLiteral("Save Stopped"));
     QVERIFY(!f_.console->Scantimer.isActive());
     QVERIFY(f->isVisible());
 }
@@ -282,7 +287,7 @@ void TestFleetMap::brokenReplyStopsTheSave()
     QCOMPARE(f_.prompts->requests[0].text,
              "The scanner's reply for " + place
                  + " could not be read, so saving the fleet map stopped there. The blocks not sent were left as they "
-                   "were in the scanner.");
+                   "were in the scanner. Check the cable, then save the fleet map again.");
     QVERIFY(f->isVisible());
     QVERIFY(pollsAgain(f_.console, *f_.sim));
 }

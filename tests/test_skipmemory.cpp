@@ -39,6 +39,7 @@ private slots:
     void shortListChangesNothing();
     void brokenReplyStopsDone_data();
     void brokenReplyStopsDone();
+    void timeoutStopsDone();
     void doneStopNoteShowsWhole_data();
     void doneStopNoteShowsWhole();
     void kindFixedAtOpening_data();
@@ -264,8 +265,8 @@ void TestSkipMemory::shortListChangesNothing_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QStringList>("listed");
     QTest::addColumn<int>("timeouts");
-    QTest::addColumn<QString>("place");   // where the window says the reading stopped; "": a timeout said it
-    QTest::newRow("BC895XLT: no answer") << "BC895" << "MD02" << "silent 1" << QStringList() << 1 << "";
+    QTest::addColumn<QString>("place");   // where the window says the reading stopped
+    QTest::newRow("BC895XLT: no answer") << "BC895" << "MD02" << "silent 1" << QStringList() << 1 << "the list";
     QTest::newRow("BC895XLT: dump without its end")
         << "BC895" << "MD02" << "SS=SS01465650\rSS0154" << QStringList() << 0 << "the list";
     QTest::newRow("BC895XLT: a line that is no entry")
@@ -280,7 +281,7 @@ void TestSkipMemory::shortListChangesNothing_data()
     QTest::newRow("BC245XLT: an ID slot without its blank")
         << "BC245" << "MD10" << "IL002=IL4816" << QStringList{" 2416"} << 0 << "slot 2";
     QTest::newRow("BC245XLT: silent from slot 2") << "BC245" << "MD02" << "silent 2" << QStringList{"146.5650"} << 1
-                                                  << "";
+                                                  << "slot 2";
 }
 
 void TestSkipMemory::shortListChangesNothing()
@@ -309,12 +310,14 @@ void TestSkipMemory::shortListChangesNothing()
     QVERIFY(w->Label2->isVisibleTo(w));
     QCOMPARE(prompts_->texts().count(kNotResponding), timeouts);
     QFETCH(QString, place);
+    // After a timeout the note also says where, and how to get the line back.
     QCOMPARE(w->Label2->text(),
-             place.isEmpty() ? QString("The list could not be read in full from the scanner, so Done will change "
-                                       "nothing.")
-                             : "The scanner's reply for " + place
-                                   + " could not be read, so reading the list stopped there. Done will change "
-                                     "nothing.");
+             timeouts ? "The scanner gave no reply for " + place
+                            + ", so reading the list stopped there. Done will change nothing. Check the cable and "
+                              "that the scanner is in Remote mode, then press Connect on the console and hold L/O "
+                              "again to read the list."
+                      : "The scanner's reply for " + place
+                            + " could not be read, so reading the list stopped there. Done will change nothing.");
 
     // "Done" sends nothing: no entry the user never saw is released.
     sim_->clearFaults();
@@ -383,6 +386,42 @@ void TestSkipMemory::brokenReplyStopsDone()
     settle();
     QVERIFY(!w);
     QCOMPARE(frequencies(), kFrequencies);
+    QCOMPARE(ids(), kIds);
+}
+
+void TestSkipMemory::timeoutStopsDone()
+{
+    // The scanner stops answering while "Done" writes the list back: after
+    // the exchange's own message the window says where it stopped and how
+    // much was written, and stays; connected again, "Done" writes it all.
+    open("BC895");
+    setMode("MD08");
+    QPointer<frmLockouts> w = frmLockouts::Open();
+    QVERIFY(w);
+    const QStringList listed = entries(w);
+    sim_->clearCommands();
+    breakReply(*sim_, "ILR 4816", 1, "silent");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"KEY07", "KEY06H", "ILR 2416", "ILR 4816"}));
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QVERIFY(w && DialogHost::Find("frmLockouts") == w);
+    QCOMPARE(entries(w), listed);
+    QVERIFY(w->Label2->isVisibleTo(w));
+    QCOMPARE(w->Label2->text(),
+             QString("The scanner gave no reply for the entry 4816, so Done stopped there. 1 entry was written back. "
+                     "Check the cable and that the scanner is in Remote mode, then press Connect on the console and "
+                     "click Done to write the list again."));
+    QVERIFY(!console_->MSComm1.PortOpen());
+    QVERIFY(!console_->Scantimer.isActive());
+
+    sim_->clearFaults();
+    QVERIFY(console_->MSComm1.setPortOpen(true));
+    prompts_->clear();
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(!w);
+    QVERIFY(prompts_->requests.isEmpty());
     QCOMPARE(ids(), kIds);
 }
 

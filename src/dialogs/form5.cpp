@@ -87,6 +87,9 @@ void Form5::Command2_Click()
     const int bank = cboBank->ListIndex();
     const QStringList commands = FleetMap::SaveCommands(bank, map);
     StopRule rule(Module1::ActiveConsole());
+    // Part of the map may be in the scanner when it stops answering: say so
+    // behind the exchange's own message.
+    rule.tellAfterTimeout();
     for (int i = 0; i < commands.size() && !rule.stopped(); ++i) {
         // "MA001", "TR L 1", then one "FB L b cc" per block.
         const QString where = i == 0 ? QStringLiteral("the selection of channel 1")
@@ -95,9 +98,10 @@ void Form5::Command2_Click()
         rule.send(commands[i], where);
     }
     rule.close(FleetMap::SaveClosing(), QStringLiteral("the TRUNK key"));
+    const QString advice = rule.advice(QStringLiteral("save the fleet map again"));
     rule.tellInBox(QStringLiteral("Save Stopped"), QStringLiteral("saving the fleet map"),
-                   rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner.")
-                                  : QString());
+                   rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner. ") + advice
+                                  : advice);
 }
 
 void Form5::Command1_Click()

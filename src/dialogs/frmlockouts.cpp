@@ -119,6 +119,8 @@ void frmLockouts::Form_Load()
     kind_ = KindFor(Module1::Model, console_->mode ? console_->mode->text() : QString());
 
     StopRule rule(console_);
+    // A list cut short by a timeout is named too, behind the exchange's own message.
+    rule.tellAfterTimeout();
     if (bc895_)
         readBc895(rule);
     else if (kind_ == Kind::Frequencies)
@@ -134,8 +136,10 @@ void frmLockouts::Form_Load()
 void frmLockouts::markIncomplete(StopRule* rule)
 {
     incomplete_ = true;
-    if (!rule || !rule->tell(QStringLiteral("reading the list"), QStringLiteral("Done will change nothing."),
-                             [this](const QString& text) { say(text); })) {
+    QString rest = QStringLiteral("Done will change nothing.");
+    if (rule && rule->cutOff())
+        rest += QLatin1Char(' ') + rule->advice(QStringLiteral("hold L/O again to read the list"));
+    if (!rule || !rule->tell(QStringLiteral("reading the list"), rest, [this](const QString& text) { say(text); })) {
         Label2->show();
         placeControls();
     }
@@ -166,6 +170,12 @@ void frmLockouts::sayModeChanged()
 void frmLockouts::readBc895(StopRule& rule)
 {
     const bool ids = kind_ == Kind::TalkgroupIds;
+    if (!rule.linkUp()) {
+        // Nothing sent: a closed port, not a list that stopped part way.
+        rule.stop(QStringLiteral("the list"));
+        markIncomplete(&rule);
+        return;
+    }
     const QString reply = ids ? Module1::ReadIdLockoutList() : Module1::ReadSearchSkipList();
     // A whole dump ends in the line "END"; the empty reply (no answer, port
     // closed) or a dump cut short is not the whole memory.
@@ -241,6 +251,9 @@ void frmLockouts::Command1_Click()
         }
         hideNote();
         StopRule rule(console_);
+        // Part of the list may be written when the scanner stops answering:
+        // say how much, behind the exchange's own message, and keep the window.
+        rule.tellAfterTimeout();
         const auto entry = [this](int i) { return QStringLiteral("the entry ") + List1->List(i); };
         int written = 0;
         if (kind_ == Kind::TalkgroupIds) {
@@ -279,7 +292,7 @@ void frmLockouts::Command1_Click()
         if (rule.stopped())
             rest = StopRule::Count(written, QStringLiteral("entry"), QStringLiteral("entries"))
                 + (written == 1 ? QStringLiteral(" was") : QStringLiteral(" were"))
-                + QStringLiteral(" written back. Check the cable, then click Done to write the list again.");
+                + QStringLiteral(" written back. ") + rule.advice(QStringLiteral("click Done to write the list again"));
         if (rule.tell(QStringLiteral("Done"), rest, [this](const QString& text) { say(text); }))
             return;
     }

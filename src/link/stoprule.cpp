@@ -53,6 +53,7 @@ bool StopRule::take(const QString& reply, const QString& where, const Readable& 
 {
     if (stopped_)
         return false;
+    exchanged_ = true;
     if (!linkUp()) {
         // A timeout closed the port (and said so), or the console went.
         lose(where);

@@ -210,13 +210,17 @@ void TestTrunkType::modalWaitAnsweredByQueuedAction()
 {
     f_.sim->setReply("TB", "TB E E2-800");
     QWidget owner;
+    owner.setGeometry(300, 200, 500, 400);
+    owner.show();
     bool answered = false;
     Qt::WindowModality modality = Qt::NonModal;
+    QRect at;
     // Checked after the wait: a failed check in here would leave the window open and the wait running.
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* f = qobject_cast<Form3*>(w); f && f->isVisible()) {
                 modality = f->windowModality();
+                at = f->frameGeometry();
                 f->Combo1->setListIndex(5);
                 f->Command1->click();
                 answered = true;
@@ -235,6 +239,8 @@ void TestTrunkType::modalWaitAnsweredByQueuedAction()
     Form3::ShowModal(&owner);
     QVERIFY(answered);
     QCOMPARE(modality, Qt::ApplicationModal);
+    // Opened on the window that asks, not in the screen's corner.
+    QVERIFY2(owner.frameGeometry().contains(at.center()), qPrintable(QString("%1,%2").arg(at.x()).arg(at.y())));
     QCOMPARE(sent(), (QStringList{"TB", "TB", "KEY13", "TR E 6"}));
 }
 

@@ -16,12 +16,10 @@ QWidget* Find(const QString& name)
     return nullptr;
 }
 
-namespace {
-
 // Centred on its console and kept within the console's screen: without a
 // window manager to place it, a window would open in the screen's corner,
 // over the console's menu.
-void placeOver(QWidget* dialog, const QWidget* console)
+void PlaceOver(QWidget* dialog, const QWidget* console)
 {
     if (!dialog->testAttribute(Qt::WA_Resized))
         dialog->adjustSize();
@@ -40,6 +38,8 @@ void placeOver(QWidget* dialog, const QWidget* console)
     dialog->move(at.topLeft());   // move() places the frame
 }
 
+namespace {
+
 QWidget* showWith(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
                   bool modal)
 {
@@ -56,7 +56,7 @@ QWidget* showWith(ConsoleWindow* console, const QString& name, const std::functi
     dialog->setWindowFlag(Qt::Window);
     dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
     if (console)
-        placeOver(dialog, console);
+        PlaceOver(dialog, console);
     dialog->show();
     dialog->raise();
     return dialog;

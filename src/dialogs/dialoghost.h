@@ -14,6 +14,9 @@ class QWidget;
 
 namespace DialogHost {
 
+// Moves `dialog` (not yet shown) to the centre of `over`, within its screen.
+void PlaceOver(QWidget* dialog, const QWidget* over);
+
 // The open (visible) top-level window named `name`, or null.
 QWidget* Find(const QString& name);
 

@@ -3,6 +3,7 @@
 #include "channelcommands.h"
 #include "combobox.h"
 #include "consolewindow.h"
+#include "dialoghost.h"
 #include "flexgrid.h"
 #include "gridlayout.h"
 #include "module1.h"
@@ -179,6 +180,9 @@ void Form3::ShowModal(QWidget* owner, StopRule* rule, const QString& where)
         form->close();   // nothing to choose for a scanner that cannot be read
         return;
     }
+    // On the window that asks, not in the screen's corner.
+    if (owner)
+        DialogHost::PlaceOver(form, owner->window());
     form->show();
     if (ShownHook)
         ShownHook(form);

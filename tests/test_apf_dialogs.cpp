@@ -52,6 +52,8 @@ private slots:
     void exportFromAFileAtTheBound();
     void exportKeepsToTheReadersBounds_data();
     void exportKeepsToTheReadersBounds();
+    void exportRefusesWhatTheImportCannotReadBack_data();
+    void exportRefusesWhatTheImportCannotReadBack();
     void captionShowsWhole_data();
     void captionShowsWhole();
     void fifoIsRefusedAtOnce();
@@ -478,6 +480,35 @@ void TestApfDialogs::exportKeepsToTheReadersBounds()
     QVERIFY(messages().isEmpty());
     QCOMPARE(in->List1->ListCount(), last + 1);
     QCOMPARE(in->List1->List(last), "155.1600 " + QString::fromLatin1(tag));
+}
+
+void TestApfDialogs::exportRefusesWhatTheImportCannotReadBack_data()
+{
+    // The format writes field texts unescaped: a tag (from the scanner or a
+    // frequency file) holding a quote or a line break would break its line.
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("double quote") << "Fire \"A\"" << "holds a double quote in its alpha tag";
+    QTest::newRow("line feed") << "Fire\nA" << "holds a line break in its alpha tag";
+    QTest::newRow("carriage return") << "Fire\rA" << "holds a line break in its alpha tag";
+}
+
+void TestApfDialogs::exportRefusesWhatTheImportCannotReadBack()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, why);
+    setChannel(1, "155.1600", " ", " ", "Dispatch");
+    setChannel(2, "460.1250", " ", " ", tag);
+    QFile::remove(path("quoted.apf"));
+    Form8* w = openExport("quoted.apf");
+    w->Command2_Click();
+    w->Command3_Click();
+    settle();
+    QCOMPARE(messages(), QStringList{"Export Error: An error occurred while exporting to this apf file: "
+                                     + path("quoted.apf") + ": The record of channel 2 " + why
+                                     + ", which an APF file cannot hold"});
+    QVERIFY(DialogHost::Find("Form8"));
+    QVERIFY(!QFile::exists(path("quoted.apf")));
 }
 
 void TestApfDialogs::captionShowsWhole_data()

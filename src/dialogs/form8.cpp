@@ -89,12 +89,9 @@ void Form8::Command3_Click()
         r.ApfDelay = grid.TextMatrix(row, ChCol_Delay) == QLatin1String("X") ? QStringLiteral("d") : QStringLiteral(" ");
         r.ApfLockout = grid.TextMatrix(row, ChCol_Lockout) == QLatin1String("X") ? QStringLiteral("l") : QStringLiteral(" ");
         r.ApfTag = grid.TextMatrix(row, ChCol_Alpha);
-        if (!ApfLineFits(r)) {
-            // Such a line would make the reader refuse the whole file.
-            exportError(QStringLiteral("The record of channel %1 would be longer than the %2 characters an APF "
-                                       "line may hold")
-                            .arg(row)
-                            .arg(kApfMaxLineBytes));
+        if (const QString fault = ApfLineFault(r); !fault.isEmpty()) {
+            // The import could not read such a line back as it was written.
+            exportError(QStringLiteral("The record of channel %1 ").arg(row) + fault);
             return;
         }
         records.append(r);

@@ -172,19 +172,28 @@ QByteArray ApfLine(const ApfRecord& r)
     return line + "\r\n";
 }
 
-bool ApfLineFits(const ApfRecord& record)
+QString ApfLineFault(const ApfRecord& r)
 {
-    return ApfLine(record).size() - 2 <= kApfMaxLineBytes;
+    const QString fields[] = {r.ApfLead, r.ApfChannel, r.ApfFrequency, r.ApfMode, r.ApfDelay, r.ApfLockout, r.ApfTag};
+    static const char* const names[] = {"lead", "channel", "frequency", "mode", "delay", "lockout", "alpha tag"};
+    for (int i = 0; i < kFields; ++i) {
+        if (fields[i].contains(QLatin1Char('"')))
+            return QStringLiteral("holds a double quote in its %1, which an APF file cannot hold").arg(QLatin1String(names[i]));
+        if (fields[i].contains(QLatin1Char('\r')) || fields[i].contains(QLatin1Char('\n')))
+            return QStringLiteral("holds a line break in its %1, which an APF file cannot hold").arg(QLatin1String(names[i]));
+    }
+    if (ApfLine(r).size() - 2 > kApfMaxLineBytes)
+        return QStringLiteral("would be longer than the %1 characters an APF line may hold").arg(kApfMaxLineBytes);
+    return QString();
 }
 
 bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error)
 {
     // Nothing goes into the file that the reader would refuse it for.
     for (const ApfRecord& r : records) {
-        if (!ApfLineFits(r)) {
+        if (const QString fault = ApfLineFault(r); !fault.isEmpty()) {
             if (error)
-                *error = QStringLiteral("A record would be longer than the %1 characters an APF line may hold")
-                             .arg(kApfMaxLineBytes);
+                *error = QStringLiteral("A record ") + fault;
             return false;
         }
     }

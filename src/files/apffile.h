@@ -52,8 +52,11 @@ QString ApfModeFor(const QString& frequencyText);
 // One record as its line: the seven fields quoted, unchanged, CR LF.
 QByteArray ApfLine(const ApfRecord& record);
 
-// A record whose line the reader takes (no longer than kApfMaxLineBytes).
-bool ApfLineFits(const ApfRecord& record);
+// Why the reader would not take the record's line back as written: longer
+// than kApfMaxLineBytes, or a field holding a double quote or a line break,
+// which the format writes unescaped ("holds a double quote in its alpha
+// tag"); empty when it would.
+QString ApfLineFault(const ApfRecord& record);
 
 // Appends the records' lines to the file (created when missing). A file whose
 // last line lacks its line end gets one first, so its last record and the

@@ -74,6 +74,7 @@ void run()
                      .arg(dt, 0, 'f', 3).arg(wire, 0, 'f', 3).arg(dt / wire, 0, 'f', 3));
     bench::print(QStringLiteral("program CPU time: %1 s, %2 % of the duration (target < 10 %)")
                      .arg(cpu, 0, 'f', 3).arg(100 * cpu / dt, 0, 'f', 2));
+    bench::printEarlier(QStringLiteral("1000 MD exchanges at 9600 baud"));
 
     changingLengths(*sim, false);
     changingLengths(*sim, true);

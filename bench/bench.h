@@ -58,6 +58,9 @@ Cost measure(sim::ScannerSim& scanner, const std::function<void()>& run);
 // its characters at `baud`.
 void printCost(const QString& what, int count, const QString& unit, const Cost& cost, int baud, double ratioTarget,
                double cpuTarget);
+// The same figure of earlier builds, when it was measured: printCost prints
+// it by itself under its own line.
+void printEarlier(const QString& what);
 
 } // namespace bench
 

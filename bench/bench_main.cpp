@@ -139,6 +139,7 @@ void printCost(const QString& what, int count, const QString& unit, const Cost& 
     print(QStringLiteral("    program CPU %1 ms a %2, %3 % of a core (target < %4 %)")
               .arg(1000 * cost.cpu / count, 0, 'f', 3).arg(unit)
               .arg(cost.seconds > 0 ? 100 * cost.cpu / cost.seconds : 0.0, 0, 'f', 2).arg(cpuTarget, 0, 'f', 1));
+    printEarlier(what);
 }
 
 void print(const QString& line)

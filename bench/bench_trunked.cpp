@@ -46,6 +46,7 @@ void timeRun(sim::ScannerSim& scanner, Form2* console, const QString& what)
                                 "%5 % of a core (target < 1 %)")
                      .arg(100 * cost.cpu / cost.seconds, 0, 'f', 2).arg(waits).arg(1000 * waitCpu, 0, 'f', 1)
                      .arg(waitWall, 0, 'f', 2).arg(waitWall > 0 ? 100 * waitCpu / waitWall : 0.0, 0, 'f', 3));
+    bench::printEarlier(QStringLiteral("1000-ID trunked %1, without the waits").arg(what));
     TrunkTransfer::WaitWatcher = nullptr;
 }
 

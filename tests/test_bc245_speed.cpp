@@ -136,33 +136,74 @@ void TestBc245Speed::stepsGiveOneBankAtATime()
 
 void TestBc245Speed::brokenReplyEndsTheStep_data()
 {
+    // In a trunk scan the step sends SB B, SCAN, then TRNK twice.
     QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<int>("nth");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("after");    // what of the step still went out after the break
+    QTest::addColumn<QString>("noisy");    // a command always answered with line noise
+    const QStringList whole{"SB B", "KEY00", "KEY13", "KEY13"};
+    // Before a key nothing more goes out: the scanner scans on as it was.
     for (const QString& kind : breakKinds())
-        QTest::addRow("%s at the bank", qPrintable(kind)) << "SB" << kind << QStringList{"SB B"};
-    QTest::newRow("cut at the first TRNK") << "KEY13" << "cut" << QStringList{"SB B", "KEY00", "KEY13"};
+        QTest::addRow("%s at the bank", qPrintable(kind)) << "SB" << 1 << kind << QStringList{"SB B"} << "" << "";
+    // Once SCAN has gone out, the keys of the step all go out.
+    for (const QString& kind : {QStringLiteral("cut"), QStringLiteral("garbage")}) {
+        QTest::addRow("%s at SCAN", qPrintable(kind)) << "KEY00" << 1 << kind << whole << "KEY13, KEY13" << "";
+        QTest::addRow("%s at the first TRNK", qPrintable(kind)) << "KEY13" << 1 << kind << whole << "KEY13" << "";
+        QTest::addRow("%s at the second TRNK", qPrintable(kind)) << "KEY13" << 2 << kind << whole << "" << "";
+    }
+    // The keys that follow break too: they all go out, and the note says so.
+    QTest::newRow("cut at SCAN, TRNK answering noise")
+        << "KEY00" << 1 << "cut" << whole << "KEY13, KEY13, though the reply to KEY13 could not be read either"
+        << "KEY13";
 }
 
 void TestBc245Speed::brokenReplyEndsTheStep()
 {
-    // In a trunk scan: a broken reply ends the step there; the status line
-    // says where, and the next step gives the next bank as ever.
+    // In a trunk scan: a broken reply ends the step's work there, the keys
+    // it has begun still go out, so the scanner scans trunked again; the
+    // status line says so once, and the next step gives the next bank.
     QFETCH(QString, broken);
+    QFETCH(int, nth);
     QFETCH(QString, kind);
+    QFETCH(QString, after);
+    QFETCH(QString, noisy);
+    sim_->update([](sim::ScannerState& s) {
+        for (int bank : {1, 3})
+            s.bc245.channels[size_t(30 * bank)].trunked = true;
+    });
     for (int k : {1, 3})
         c_->MSBank[k]->click();
     c_->Option5->click();
     sim_->setMode("MD11");
     c_->mode->setText("MD11");
-    breakReply(*sim_, broken.toStdString(), 1, kind);
+    breakReply(*sim_, broken.toStdString(), nth, kind);
+    if (!noisy.isEmpty())
+        sim_->setReply(noisy.toStdString(), "\x13\xff#");
+    QStringList notes;
+    connect(c_, &ConsoleWindow::NoteShown, c_, [&notes](ConsoleWindow::Note, const QString& text) {
+        if (!text.isEmpty())
+            notes << text;
+    });
     QTEST(step(), "sent");
-    QVERIFY2(c_->statusNote().contains(
+    // The scanner is left scanning trunked, never half way.
+    QCOMPARE(sim_->mode(), std::string("MD11"));
+    QCOMPARE(notes.size(), 1);
+    const QString note = notes[0];
+    QVERIFY2(note.contains(
                  "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there."),
-             qPrintable(c_->statusNote()));
+             qPrintable(note));
+    QCOMPARE(note.contains("The rest of the step still went out: " + after + ". "), !after.isEmpty());
+    QCOMPARE(note.contains("still went out"), !after.isEmpty());
+    QVERIFY2(note.endsWith("Speed enhancement goes on with the next step."), qPrintable(note));
     QVERIFY(prompts_->requests.isEmpty());
     QVERIFY(c_->Timer2.isActive());
+    if (!noisy.isEmpty())
+        sim_->clearReply(noisy.toStdString());
     QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
+    QCOMPARE(sim_->mode(), std::string("MD11"));
+    QCOMPARE(sim_->state().bc245.banks, std::string("D"));
 }
 
 void TestBc245Speed::nothingWhileStoppedOnASignal()

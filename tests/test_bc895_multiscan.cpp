@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTimer>
 
 using namespace testing;
 
@@ -38,7 +37,11 @@ class TestBc895Multiscan : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup() { f_.tearDown(); }
+    void cleanup()
+    {
+        Form4::ErrorDisplayShown = nullptr;
+        f_.tearDown();
+    }
 
     void boxesKeepTheirSettings();
     void loadRestoresTheBoxes();
@@ -52,6 +55,8 @@ private slots:
     void refusedTrunkedBankStops();
     void brokenReplyEndsTheStep_data();
     void brokenReplyEndsTheStep();
+    void brokenReplyInTheKeysFinishesThem_data();
+    void brokenReplyInTheKeysFinishesThem();
     void consoleGoesDuringTheErrorDisplay_data();
     void consoleGoesDuringTheErrorDisplay();
     void simulatedTrunkedBankSelection_data();
@@ -61,11 +66,14 @@ private:
     // One step as the timer runs it, on a display that reads "Scanning";
     // returns what it sent.
     QStringList step();
+    // The notes the last step() left on the status line.
+    QStringList notes() const { return notes_; }
     void tick(std::initializer_list<int> boxes);
     void turnOn();
 
     Bc895Fixture f_;
     Form4* form_ = nullptr;
+    QStringList notes_;
 };
 
 void TestBc895Multiscan::init()
@@ -79,7 +87,14 @@ QStringList TestBc895Multiscan::step()
 {
     form_->Frequency->setText("Scanning");
     f_.sim->clearCommands();
+    notes_.clear();
+    const QMetaObject::Connection c = QObject::connect(
+        form_, &ConsoleWindow::NoteShown, form_, [this](ConsoleWindow::Note, const QString& text) {
+            if (!text.isEmpty())
+                notes_ << text;
+        });
     form_->Timer1_Timer();
+    QObject::disconnect(c);
     return toQt(f_.sim->commands());
 }
 
@@ -201,8 +216,6 @@ void TestBc895Multiscan::brokenReplyEndsTheStep_data()
     QTest::addColumn<QString>("place");
     for (const QString& kind : breakKinds())
         QTest::addRow("%s at the mode", qPrintable(kind)) << "MD" << 1 << kind << QStringList{"MD"} << "the mode";
-    QTest::newRow("cut at trunked bank B")
-        << "KEY21" << 1 << "cut" << QStringList{"MD", "MD", "KEY13", "KEY21 B"} << "trunked bank B";
 }
 
 void TestBc895Multiscan::brokenReplyEndsTheStep()
@@ -219,13 +232,76 @@ void TestBc895Multiscan::brokenReplyEndsTheStep()
     QCOMPARE(step(), (QStringList{"MD", "SB A", "KEY00"}));
     breakReply(*f_.sim, broken.toStdString(), nth, kind);
     QTEST(step(), "sent");
-    QVERIFY2(form_->statusNote().contains("The scanner's reply for " + place
-                                                            + " could not be read, so the multiscan step stopped "
-                                                              "there. Multiscan goes on with the next step."),
-             qPrintable(form_->statusNote()));
+    QCOMPARE(notes().size(), 1);
+    QVERIFY2(notes()[0].contains("The scanner's reply for " + place
+                                 + " could not be read, so the multiscan step stopped there. Multiscan goes on with "
+                                   "the next step."),
+             qPrintable(notes()[0]));
     QVERIFY(f_.prompts->requests.isEmpty());
     QVERIFY(form_->Timer1.isActive());
     QVERIFY(!step().isEmpty());
+}
+
+void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem_data()
+{
+    // Conventional A and trunked B ticked: the second step keys trunked
+    // bank B, the third leaves its trunk scan for the conventional group.
+    QTest::addColumn<int>("stepNo");
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("after");    // what of the step still went out after the break
+    QTest::addColumn<QString>("mode");     // the simulated scanner's mode after the step
+    const QStringList trunked{"MD", "MD", "KEY13", "KEY21 B", "KEY00"};
+    const QStringList conventional = QStringList{"MD", "KEY13"} + repeat("MD", 8) + QStringList{"SB A", "KEY00"};
+    for (const QString& kind : {QStringLiteral("cut"), QStringLiteral("garbage")}) {
+        const auto row = [&kind](const char* name, int stepNo, const char* broken) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(kind), name) << stepNo << QString(broken) << kind;
+        };
+        // The bank was keyed after all: the scanner scans it, "IS" is not asked.
+        row("TRUNK of trunked bank B", 2, "KEY13") << trunked << "trunked bank B" << "KEY21 B, KEY00"
+                                                   << "MD09";
+        row("bank key B", 2, "KEY21") << trunked << "trunked bank B" << "KEY00" << "MD09";
+        row("SCAN of trunked bank B", 2, "KEY00") << trunked << "trunked bank B" << "" << "MD09";
+        // Out of the trunk scan, the step gives the conventional group the
+        // banks and SCAN without asking the mode again.
+        row("TRUNK leaving the trunk scan", 3, "KEY13")
+            << QStringList{"MD", "KEY13", "SB A", "KEY00"} << "the TRUNK key" << "SB A, KEY00" << "MD00";
+        row("conventional banks", 3, "SB") << conventional << "the conventional banks A" << "KEY00"
+                                            << "MD00";
+        row("SCAN of the conventional banks", 3, "KEY00") << conventional << "the conventional banks A" << ""
+                                                          << "MD00";
+    }
+}
+
+void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem()
+{
+    // Once a step has pressed a key, a broken reply does not leave the
+    // scanner half way: the rest of the step's keys go out, then one note.
+    QFETCH(int, stepNo);
+    QFETCH(QString, broken);
+    QFETCH(QString, kind);
+    QFETCH(QString, place);
+    QFETCH(QString, after);
+    QFETCH(QString, mode);
+    f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
+    tick({0, 11});
+    turnOn();
+    for (int i = 1; i < stepNo; ++i)
+        QVERIFY(!step().isEmpty());
+    breakReply(*f_.sim, broken.toStdString(), 1, kind);
+    QTEST(step(), "sent");
+    QCOMPARE(QString::fromStdString(f_.sim->mode()), mode);
+    QCOMPARE(f_.sim->state().bc895.trunkBank, 'B');
+    QCOMPARE(notes().size(), 1);
+    const QString note = notes()[0];
+    QVERIFY2(note.contains("The scanner's reply for " + place + " could not be read"), qPrintable(note));
+    QCOMPARE(note.contains("The rest of the step still went out: " + after + ". "), !after.isEmpty());
+    QCOMPARE(note.contains("still went out"), !after.isEmpty());
+    QVERIFY2(note.endsWith("Multiscan goes on with the next step."), qPrintable(note));
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QVERIFY(form_->Timer1.isActive());
 }
 
 void TestBc895Multiscan::trunkScanLeftFirst()
@@ -298,31 +374,36 @@ void TestBc895Multiscan::refusedTrunkedBankStops()
     form_->Frequency->setText("Scanning");
     f_.sim->clearCommands();
 
-    // Window events run during the error display: a tick and a second
-    // step come in; the tick leaves the display alone, the step does nothing.
-    QStringList seen;
+    // Window events run during the error display: while the first "Error"
+    // shows, a tick and a second step come in; the tick leaves the display
+    // alone, the step does nothing.
+    QStringList shown;
     bool keyEntry = false;
+    QString afterTick;
     int secondStep = -1;
-    QTimer::singleShot(100, form_, [&] {
-        seen << form_->Frequency->text();
+    Form4::ErrorDisplayShown = [&](const QString& text) {
+        shown << text;
+        if (shown.size() > 1)
+            return;
         keyEntry = Module1::KeyEntry;
         form_->runTick();
-        seen << form_->Frequency->text();
+        afterTick = form_->Frequency->text();
         const size_t before = f_.sim->commands().size();
         form_->Timer1_Timer();
         secondStep = int(f_.sim->commands().size() - before);
-    });
-    QTimer::singleShot(750, form_, [&] { seen << form_->Frequency->text(); });
+    };
     QElapsedTimer clock;
     clock.start();
     form_->Timer1_Timer();
     const qint64 took = clock.elapsed();
 
-    QCOMPARE(seen, (QStringList{"Error", "Error", ""}));
+    QCOMPARE(shown, (QStringList{"Error", "", "Error", ""}));
+    QCOMPARE(afterTick, QString("Error"));
     QVERIFY(keyEntry);
     QCOMPARE(secondStep, 0);
     QCOMPARE(beeps.count, 1);
-    QVERIFY2(took >= 1800 && took < 10000, qPrintable(QString::number(took)));
+    // Four texts of half a second each (a timer may fire a little early).
+    QVERIFY2(took >= 1800, qPrintable(QString::number(took)));
 
     const QStringList sent = toQt(f_.sim->commands());
     // Positions 1 to 13 hold no ticked box; the tick came after "IS".
@@ -352,7 +433,10 @@ void TestBc895Multiscan::consoleGoesDuringTheErrorDisplay()
     turnOn();
     form_->Frequency->setText("Scanning");
     QPointer<Form4> old = form_;
-    QTimer::singleShot(100, form_, [&] {
+    int shown = 0;
+    Form4::ErrorDisplayShown = [&](const QString&) {
+        if (++shown > 1)
+            return;
         if (swap) {
             f_.sim->setModel(sim::Model::BC245);
             old->runTick();
@@ -360,20 +444,19 @@ void TestBc895Multiscan::consoleGoesDuringTheErrorDisplay()
             old->mnuExit->setEnabled(true);
             old->Unload();   // "Exit Kelmora?" answered Yes
         }
-    });
-    QElapsedTimer clock;
-    clock.start();
+    };
     old->Timer1_Timer();
     const bool goneAlready = old.isNull();
     settle();
     QVERIFY(!Module1::KeyEntry);
     QVERIFY(old.isNull() || old->isUnloaded());
+    // The display stops with the console: nothing more of it shows.
+    QCOMPARE(shown, 1);
     if (swap) {
         QVERIFY(Module1::Form2());
         QVERIFY(goneAlready);   // destroyed while the error showed
     } else {
         QVERIFY(Module1::ProgramEnding());
-        QVERIFY(clock.elapsed() < 1500);   // the display stops with the program
     }
 }
 

@@ -37,6 +37,8 @@ private slots:
     void repliesOfAnotherLength();
     void sleepsThroughRepliesOnlyOnALineThatKeepsItsRate_data();
     void sleepsThroughRepliesOnlyOnALineThatKeepsItsRate();
+    void repliesAndLinesOfChangingLength_data();
+    void repliesAndLinesOfChangingLength();
     void probe();
     void endlessStreamEnds();
     void hangUpEndsInTimeoutWithoutSpinning();
@@ -356,6 +358,45 @@ void TestExchange::sleepsThroughRepliesOnlyOnALineThatKeepsItsRate()
             QCOMPARE(Module1::SendCommand(command), QString());
     }
     QCOMPARE(c->link.paced, paced);
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestExchange::repliesAndLinesOfChangingLength_data()
+{
+    // One kind of command answered in turn with replies (and an unasked line
+    // behind each) of changing length, on a line at 9600 baud: the reader
+    // sleeps through the shortest of the kind so far and watches the line
+    // for the rest, so each reply and line comes back whole and alone,
+    // longer or shorter than any before.
+    QTest::addColumn<QStringList>("replies");   // "reply|line"
+    QTest::newRow("two long, one short, in turn")
+        << QStringList{"IC A1 003901|ID: 003901 ", "IC A1 003950|ID: 003950 ", "NG|ID: NONE",
+                       "IC A1 000004|ID: 000004 ", "IC A1 000005|ID: 000005 ", "NG|ID: NONE"};
+    QTest::newRow("ever shorter") << QStringList{"IC A1 003901 ALL|ID: 003901 ALL", "IC A1 003901|ID: 003901 ",
+                                                 "IC A1|ID: 39", "NG|ID", "|"};
+    QTest::newRow("ever longer") << QStringList{"|", "NG|ID", "IC A1|ID: 39", "IC A1 003901|ID: 003901 ",
+                                                "IC A1 003901 ALL|ID: 003901 ALL"};
+}
+
+void TestExchange::repliesAndLinesOfChangingLength()
+{
+    QFETCH(QStringList, replies);
+    BareConsole* c = openConsole();
+    sim::Faults paced;
+    paced.baud = 9600;
+    sim_->setFaults(paced);
+    for (int i = 0; i < replies.size(); ++i) {
+        const QString reply = replies[i].section('|', 0, 0);
+        const QString line = replies[i].section('|', 1);
+        // Commands of one kind differ in their numbers only.
+        const QString command = QStringLiteral("QL%1").arg(i);
+        sim_->setReply(command.toStdString(), (reply + '\r' + line).toStdString());
+        QCOMPARE(Module1::SendCommand(command), reply);
+        QVERIFY(!Module1::LastExchangeFailed());
+        QCOMPARE(Module1::ReadPendingReply(), line);
+        QVERIFY(!Module1::LastExchangeFailed());
+    }
+    QVERIFY(c->link.paced);
     QVERIFY(prompts_->requests.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "bankcycle.h"
 
+#include "consolewindow.h"
 #include "module1.h"
 #include "settings.h"
 #include "storedsettings.h"
@@ -71,4 +72,38 @@ std::optional<int> BankCycle::NextTicked() const
 bool BankCycle::Scanning(const QLabel* frequency)
 {
     return frequency->text() == QLatin1String("Scanning");
+}
+
+QString CycleStep::ask(const QString& command, const QString& where)
+{
+    return rule_.send(command, where);
+}
+
+void CycleStep::set(const QString& command, const QString& where)
+{
+    const bool key = command.startsWith(QLatin1String("KEY"));
+    if (!rule_.stopped()) {
+        rule_.send(command, where);
+        keysBegun_ = keysBegun_ || key;
+        return;
+    }
+    if (!keysBegun_ || !rule_.linkUp())
+        return;
+    const QString reply = Module1::SendCommand(command);
+    closing_ << command;
+    if (closingBroke_.isEmpty() && rule_.linkUp() && (Module1::LastExchangeFailed() || StopRule::Noisy(reply)))
+        closingBroke_ = command;
+}
+
+void CycleStep::report(const QString& what, const QString& goesOn)
+{
+    QString rest;
+    if (!closing_.isEmpty()) {
+        rest = QStringLiteral("The rest of the step still went out: ") + closing_.join(QStringLiteral(", "));
+        if (!closingBroke_.isEmpty())
+            rest += QStringLiteral(", though the reply to ") + closingBroke_
+                + QStringLiteral(" could not be read either");
+        rest += QStringLiteral(". ");
+    }
+    rule_.tellOnStatusLine(what, rest + goesOn);
 }

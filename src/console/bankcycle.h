@@ -5,10 +5,14 @@
 // display reads "Scanning". What a step sends is each console's own.
 #pragma once
 
+#include "stoprule.h"
+
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <span>
 
+class ConsoleWindow;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
@@ -48,4 +52,38 @@ private:
     QRadioButton* on_;
     QRadioButton* off_;
     QTimer& timer_;
+};
+
+// The exchanges of one step. What the step asks, and what it sends before
+// its first key, is its work: a broken reply ends the work there. From its
+// first key on, whatever the step still sends but its questions (the rest of
+// its keys, a bank list between them) is its closing: it goes out whatever
+// the replies, while the port is open, so that a step never leaves the
+// scanner half way through its keys (out of trunk scanning, or holding a
+// bank). Then the step says once, on the console's status line, where its
+// work stopped and which keys still went out.
+class CycleStep {
+public:
+    explicit CycleStep(ConsoleWindow* console) : rule_(console) {}
+
+    // A question ("MD", "IS"): its reply, or "" once the work has stopped.
+    QString ask(const QString& command, const QString& where);
+    // A key or a bank list: part of the work until the work stops, then part
+    // of the closing once a key has gone out, else not sent.
+    void set(const QString& command, const QString& where);
+
+    // The work has stopped (a broken reply, or the link went down).
+    bool stopped() const { return rule_.stopped(); }
+    // Nothing more of the step goes out: its work stopped before a key.
+    bool ended() const { return rule_.stopped() && !keysBegun_; }
+
+    // The word owed to the user, once: where `what` stopped, what of the
+    // step still went out after that, then `goesOn` (whether cycling goes on).
+    void report(const QString& what, const QString& goesOn);
+
+private:
+    StopRule rule_;
+    bool keysBegun_ = false;
+    QStringList closing_;       // what went out after the work stopped
+    QString closingBroke_;      // the first of those whose reply broke too
 };

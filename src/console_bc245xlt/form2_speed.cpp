@@ -5,7 +5,6 @@
 
 #include "bankcycle.h"
 #include "module1.h"
-#include "stoprule.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -43,16 +42,18 @@ void Form2::Timer2_Timer()
     const std::optional<int> bank = SpeedEnhancement().NextTicked();
     if (!bank)
         return;
-    // A broken reply ends the step there: nothing more of it is sent.
-    StopRule rule(this);
+    // A broken reply to the bank list ends the step there; once SCAN has
+    // gone out, the step's other keys still go out, so that the scanner
+    // is never left half way between trunk scanning and not.
+    CycleStep step(this);
     const QString where = QStringLiteral("bank %1").arg(*bank + 1);
-    rule.send(QStringLiteral("SB ") + QChar('A' + *bank), where);
-    rule.send(QStringLiteral("KEY00"), where);
+    step.set(QStringLiteral("SB ") + QChar('A' + *bank), where);
+    step.set(QStringLiteral("KEY00"), where);
     // In a trunk scan the scanner takes the new bank after TRNK twice.
     if (mode->text() == QLatin1String("MD11") || mode->text() == QLatin1String("MD17")) {
-        rule.send(QStringLiteral("KEY13"), where);
-        rule.send(QStringLiteral("KEY13"), where);
+        step.set(QStringLiteral("KEY13"), where);
+        step.set(QStringLiteral("KEY13"), where);
     }
-    rule.tellOnStatusLine(QStringLiteral("the speed enhancement step"),
-                          QStringLiteral("Speed enhancement goes on with the next step."));
+    step.report(QStringLiteral("the speed enhancement step"),
+                QStringLiteral("Speed enhancement goes on with the next step."));
 }

@@ -15,9 +15,11 @@
 #include <QColor>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <optional>
 
 class BankCycle;
+class CycleStep;
 class ComboBox;
 namespace FrequencyFiles { struct Console; }
 class QAction;
@@ -34,7 +36,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class SavedSearches;
-class StopRule;
 
 class Form4 : public ConsoleWindow {
     Q_OBJECT
@@ -164,6 +165,10 @@ public:
     void Option5_Click();
     void Option6_Click();
     void Timer1_Timer();
+    // Called as each text of the error display after a refused trunked bank
+    // shows, before the display yields to window events for it: what a
+    // test does there happens while the error shows, at any load.
+    static std::function<void(const QString& shown)> ErrorDisplayShown;
 
     // --- tuning knob (form4_knob.cpp) ------------------------------------------------
     void Label2_MouseDown(int button);
@@ -272,8 +277,9 @@ private:
     // The step and its error display yield to window events, during which
     // the console may be closed and destroyed: both return false then, and
     // nothing of the console may be touched after. The step's exchanges
-    // keep `rule`: a broken reply ends the step there.
-    bool MultiscanStep(StopRule& rule);
+    // go through `step`: a broken reply ends its work there, and the keys
+    // it has begun still go out.
+    bool MultiscanStep(CycleStep& step);
     bool TrunkedBankError();
     bool multiscanStepRunning_ = false;
 

@@ -6,7 +6,6 @@
 #include "bankcycle.h"
 #include "module1.h"
 #include "prompt.h"
-#include "stoprule.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -28,6 +27,8 @@ QString bankLetter(int position)
     return QString(QChar('A' + position % kConventionalPositions));
 }
 } // namespace
+
+std::function<void(const QString&)> Form4::ErrorDisplayShown;
 
 BankCycle Form4::Multiscan()
 {
@@ -77,25 +78,26 @@ void Form4::Timer1_Timer()
         return;
     QPointer<Form4> self(this);
     multiscanStepRunning_ = true;
-    StopRule rule(this);
-    MultiscanStep(rule);
+    CycleStep step(this);
+    MultiscanStep(step);
     if (!self)
         return;
     multiscanStepRunning_ = false;
-    rule.tellOnStatusLine(QStringLiteral("the multiscan step"), QStringLiteral("Multiscan goes on with the next step."));
+    step.report(QStringLiteral("the multiscan step"), QStringLiteral("Multiscan goes on with the next step."));
 }
 
-bool Form4::MultiscanStep(StopRule& rule)
+bool Form4::MultiscanStep(CycleStep& step)
 {
-    // A broken reply ends the step there: nothing more of it is sent.
+    // After a broken reply the step asks nothing more; once it has pressed
+    // a key it still walks on to its last one, so that the scanner scans.
     const BankCycle cycle = Multiscan();
     for (int tried = 0; tried < cycle.count(); ++tried) {
         const int p = cycle.Advance();
-        const QString mode = rule.send(QStringLiteral("MD"), QStringLiteral("the mode"));
-        if (rule.stopped())
+        const QString mode = step.ask(QStringLiteral("MD"), QStringLiteral("the mode"));
+        if (step.ended())
             break;
         if (mode == QLatin1String("MD09"))
-            rule.send(QStringLiteral("KEY13"), QStringLiteral("the TRUNK key"));   // leave the trunk scan first
+            step.set(QStringLiteral("KEY13"), QStringLiteral("the TRUNK key"));   // leave the trunk scan first
 
         if (p < kConventionalPositions) {
             QString letters;
@@ -105,8 +107,8 @@ bool Form4::MultiscanStep(StopRule& rule)
             if (letters.isEmpty())
                 continue;
             const QString where = QStringLiteral("the conventional banks ") + letters;
-            rule.send(QStringLiteral("SB ") + letters, where);
-            rule.send(QStringLiteral("KEY00"), where);
+            step.set(QStringLiteral("SB ") + letters, where);
+            step.set(QStringLiteral("KEY00"), where);
             Timer1.setInterval(kConventionalDwellMs);
             // The conventional banks were served as one; the trunked banks come next.
             Module1::MultiscanIndex = kConventionalPositions - 1;
@@ -115,10 +117,10 @@ bool Form4::MultiscanStep(StopRule& rule)
         if (!cycle.Ticked(p))
             continue;
         const QString where = QStringLiteral("trunked bank ") + bankLetter(p);
-        rule.send(QStringLiteral("KEY13"), where);
-        rule.send(QStringLiteral("KEY21 ") + bankLetter(p), where);
-        rule.send(QStringLiteral("KEY00"), where);
-        if (rule.send(QStringLiteral("IS"), where) == QLatin1String("NG") && !TrunkedBankError())
+        step.set(QStringLiteral("KEY13"), where);
+        step.set(QStringLiteral("KEY21 ") + bankLetter(p), where);
+        step.set(QStringLiteral("KEY00"), where);
+        if (step.ask(QStringLiteral("IS"), where) == QLatin1String("NG") && !TrunkedBankError())
             return false;
         Timer1.setInterval(kTrunkedDwellMs);
         return true;
@@ -134,6 +136,11 @@ bool Form4::TrunkedBankError()
     QPointer<Form4> self(this);
     const auto showFor = [&self](const QString& text) {
         self->Frequency->setText(text);
+        if (ErrorDisplayShown) {
+            ErrorDisplayShown(text);
+            if (!self)
+                return false;
+        }
         // Window events run while the text shows; the clock is the timer's
         // monotonic one, so a change of the time of day cannot stretch it.
         QEventLoop wait;

@@ -94,6 +94,7 @@ void ConsoleWindow::ShowNote(Note kind, const QString& text)
     // no more lines than its words need.
     StatusNote_->setText(shown.join(QStringLiteral("   ")));
     StatusNote_->setVisible(!shown.isEmpty());
+    emit NoteShown(kind, text);
 }
 
 QString ConsoleWindow::note(Note kind) const

@@ -48,6 +48,12 @@ public:
     // What the status line shows: the notes, in that order, three blanks apart.
     QString statusNote() const;
 
+signals:
+    // Each note as ShowNote puts it up, so that a watcher sees every one of
+    // them, not only the last.
+    void NoteShown(ConsoleWindow::Note kind, const QString& text);
+
+public:
     // The frequency file the load could not read whole into the grids, and
     // whether any of it was read: saving over it asks first. Empty once it
     // is saved over or the grids hold another file.

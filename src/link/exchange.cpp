@@ -94,7 +94,9 @@ struct Bounds {
     Clock::time_point readUntil = Clock::time_point::max();   // the whole rest of the reply
     Clock::time_point holdUntil = Clock::time_point::max();   // the tick's hold on window events
     qsizetype longest = kLongestLine;                           // the whole text
-    int expected = 0;   // the likely length of a one-line reply, carriage return included
+    // The length of the shortest reply the line has given to this kind of
+    // command, carriage return included: its end is not expected sooner.
+    int shortest = 0;
 };
 
 // How much before a character is due a sleep ends, so that the wait for
@@ -106,13 +108,15 @@ std::chrono::nanoseconds earlyBy(const MSComm& port)
 
 // Reads until the text ends in `terminator`. Fails when no character comes
 // for kStall, when a line runs past kLongestLine or the text past its
-// bound, or when a deadline passes. A slow line is read in few wake-ups: a
-// reply of a likely length is slept through in one piece.
+// bound, or when a deadline passes. A slow line is read in few wake-ups:
+// as much of the reply as the shortest of its kind is slept through in one
+// piece; from there on the line is watched, so the reader wakes with each
+// further character and returns as soon as the terminator is in.
 End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString& text)
 {
     qsizetype lineLength = 0;
     Clock::time_point lastCharacter = Clock::now();
-    Clock::time_point likelyEnd{};
+    Clock::time_point shortestEnd{};
     bool predicted = false;
     for (;;) {
         const QString got = port.InputLine(kLongestLine + 1 - lineLength);
@@ -128,13 +132,13 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
             }
             if (lineLength > kLongestLine || text.size() > b.longest)
                 return End::Failed;
-            if (!predicted && b.expected > text.size() + 1) {
-                // Wakes just before the likely last character is due (the
-                // first one was read a little after it came); the wait for
-                // input then catches it as it arrives. With one character
-                // to come, that wait alone does.
+            if (!predicted && b.shortest > text.size() + 1) {
+                // Wakes just before the shortest reply's last character is
+                // due (the first one was read a little after it came); the
+                // wait for input then catches it as it arrives. With one
+                // character to come, that wait alone does.
                 predicted = true;
-                likelyEnd = lastCharacter + port.characterTime() * (b.expected - text.size()) - earlyBy(port);
+                shortestEnd = lastCharacter + port.characterTime() * (b.shortest - text.size()) - earlyBy(port);
             }
             continue;
         }
@@ -144,9 +148,9 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
         const Clock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
         if (now >= deadline)
             return End::Failed;
-        if (likelyEnd > now) {
-            port.pause(std::min(likelyEnd, deadline) - now);
-            likelyEnd = {};
+        if (shortestEnd > now) {
+            port.pause(std::min(shortestEnd, deadline) - now);
+            shortestEnd = {};
             continue;
         }
         if (lineLength > kRunningOn) {
@@ -276,10 +280,11 @@ void settleOwedReplies(MSComm& port, LinkState& link)
 
 // Sends a command and waits for the first `need` characters of its reply.
 // Null when there is nothing to read; the exchange has then been recorded.
-// A reply of `likely` characters (0: not known) is slept through in one
+// A reply of `shortest` characters (0: not known) is slept through in one
 // piece, up to just before its last character: no reply can come before the
-// command is out, and the reply comes at the line's pace.
-MSComm* beginExchange(Exchange& ex, const QString& command, int need, int likely = 0)
+// command is out, the reply comes at the line's pace, and none of its kind
+// has ended sooner.
+MSComm* beginExchange(Exchange& ex, const QString& command, int need, int shortest = 0)
 {
     MSComm* port = ex.port();
     if (!port)
@@ -293,9 +298,9 @@ MSComm* beginExchange(Exchange& ex, const QString& command, int need, int likely
     }
     port->Output(command + kCR);
     const Clock::time_point sent = Clock::now();
-    if (likely > 0) {
+    if (shortest > 0) {
         const Clock::time_point quietUntil =
-            sent + port->characterTime() * (command.size() + 1 + likely) - earlyBy(*port);
+            sent + port->characterTime() * (command.size() + 1 + shortest) - earlyBy(*port);
         port->pause(std::min(quietUntil, ex.holdUntil()) - sent);
     }
     switch (awaitStart(*port, need, kReplyPolls, ex.holdUntil(), sent)) {
@@ -323,32 +328,27 @@ QString commandKind(const QString& command)
     return kind;
 }
 
-void noteLength(LinkState::ReplyLengths& lengths, int length)
+void noteLength(int& shortest, int length)
 {
-    lengths.before = lengths.last;
-    lengths.last = length;
-}
-
-int likelyLength(const LinkState::ReplyLengths& l)
-{
-    return l.before > 0 ? std::min(l.last, l.before) : l.last;
+    if (shortest == 0 || length < shortest)
+        shortest = length;
 }
 
 void noteReplyLength(LinkState& link, const QString& kind, int length)
 {
-    auto it = link.replyLengths.find(kind);
-    if (it == link.replyLengths.end()) {
+    auto it = link.shortestReply.find(kind);
+    if (it == link.shortestReply.end()) {
         // A long session with commands of many kinds: a handful is enough.
-        if (link.replyLengths.size() >= 256)
-            link.replyLengths.clear();
-        it = link.replyLengths.insert(kind, {});
+        if (link.shortestReply.size() >= 256)
+            link.shortestReply.clear();
+        it = link.shortestReply.insert(kind, 0);
     }
     noteLength(*it, length);
 }
 
-int likelyReplyLength(const LinkState& link, const QString& kind)
+int shortestReplyLength(const LinkState& link, const QString& kind)
 {
-    return likelyLength(link.replyLengths.value(kind));
+    return link.shortestReply.value(kind);
 }
 
 QString readListDump(const QString& command)
@@ -388,11 +388,11 @@ QString SendCommand(const QString& command)
     const Clock::time_point sentAt = Clock::now();
     const QString kind = commandKind(command);
     LinkState* const state = ex.linkState();
-    const int likely = state ? likelyReplyLength(*state, kind) : 0;
+    const int shortest = state ? shortestReplyLength(*state, kind) : 0;
     // Now and then a reply is waited for as it comes, to see the line still
     // keeps its rate.
-    const bool sleepThrough = likely > 0 && state->paced && ++state->sleptThrough % 16 != 0;
-    MSComm* port = beginExchange(ex, command, 1, sleepThrough ? likely : 0);
+    const bool sleepThrough = shortest > 0 && state->paced && ++state->sleptThrough % 16 != 0;
+    MSComm* port = beginExchange(ex, command, 1, sleepThrough ? shortest : 0);
     if (!port)
         return QString();
     LinkState& link = *state;   // a port comes only with a console
@@ -400,7 +400,7 @@ QString SendCommand(const QString& command)
     Bounds b;
     b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
     b.holdUntil = ex.holdUntil();
-    b.expected = likely;
+    b.shortest = shortest;
     const End end = readUntil(*port, kCR, b, reply);
     if (end == End::Complete) {
         noteReplyLength(link, kind, int(reply.size()));
@@ -479,10 +479,10 @@ QString ReadPendingReply()
     Bounds b;
     b.holdUntil = ex.holdUntil();
     LinkState& link = ex.console().link;
-    b.expected = likelyLength(link.pendingLengths);
+    b.shortest = link.shortestPending;
     if (readUntil(*port, kCR, b, line) != End::Complete)
         return ex.failed();
-    noteLength(link.pendingLengths, int(line.size()));
+    noteLength(link.shortestPending, int(line.size()));
     return ex.succeeded(withoutLast(line));
 }
 

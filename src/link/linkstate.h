@@ -17,19 +17,18 @@ struct LinkState {
     // (a panel key's second carriage return), awaited until `owedUntil`.
     int owedLines = 0;
     std::chrono::steady_clock::time_point owedUntil;
-    // The lengths (with the carriage return) of the last two complete
-    // replies to each command: the reader sleeps through the shorter of them
-    // in one piece instead of waking at every character of a slow line.
-    struct ReplyLengths {
-        int last = 0;
-        int before = 0;
-    };
-    QHash<QString, ReplyLengths> replyLengths;   // by the kind of command
+    // The length (with the carriage return) of the shortest complete reply
+    // to each kind of command: no reply of the kind is expected to end
+    // sooner, so the reader sleeps through that much of one in one piece,
+    // then watches the line for each further character and returns as soon
+    // as the carriage return is in. A reply shorter than any before is slept
+    // past once, and then known.
+    QHash<QString, int> shortestReply;   // by the kind of command
     // The line carries replies at its rate (not a pseudo-terminal that
-    // delivers them at once): a reply of the likely length is slept through
-    // from the command on.
+    // delivers them at once): a reply of the shortest length is slept
+    // through from the command on.
     bool paced = true;
     unsigned sleptThrough = 0;   // replies slept through, counted to look again
     // The same for the lines the scanner sends unasked.
-    ReplyLengths pendingLengths;
+    int shortestPending = 0;
 };

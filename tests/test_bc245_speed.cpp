@@ -30,6 +30,8 @@ private slots:
     void nothingWhileStoppedOnASignal();
     void brokenReplyEndsTheStep_data();
     void brokenReplyEndsTheStep();
+    void timeoutStopsTheStep_data();
+    void timeoutStopsTheStep();
     void positionLeftByTheOtherConsole();
 
 private:
@@ -204,6 +206,68 @@ void TestBc245Speed::brokenReplyEndsTheStep()
     QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
     QCOMPARE(sim_->mode(), std::string("MD11"));
     QCOMPARE(sim_->state().bc245.banks, std::string("D"));
+}
+
+void TestBc245Speed::timeoutStopsTheStep_data()
+{
+    QTest::addColumn<QString>("broken");   // the command whose reply breaks ("" for none)
+    QTest::addColumn<int>("silentFrom");   // the command from which the scanner is silent
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("said");
+    const QString connect = QStringLiteral(
+        " Check the cable and that the scanner is in Remote mode, then press Connect on the console and speed "
+        "enhancement goes on with the next step.");
+    QTest::newRow("silent at the bank")
+        << "" << 1 << QStringList{"SB B"}
+        << "The scanner gave no reply for bank 2, so the speed enhancement step stopped there." + connect;
+    QTest::newRow("silent at the first TRNK")
+        << "" << 3 << QStringList{"SB B", "KEY00", "KEY13"}
+        << "The scanner gave no reply for bank 2, so the speed enhancement step stopped there." + connect;
+    // The pattern of a pulled cable: a broken reply, then nothing.
+    QTest::newRow("cut at SCAN, then silent")
+        << "KEY00" << 3 << QStringList{"SB B", "KEY00", "KEY13"}
+        << "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there. Then the "
+           "scanner gave no reply for bank 2, so it may not be set back as it was."
+            + connect;
+}
+
+void TestBc245Speed::timeoutStopsTheStep()
+{
+    // After the exchange's own message the status line says where the step
+    // stopped and that cycling waits for Connect; then it goes on.
+    QFETCH(QString, broken);
+    QFETCH(int, silentFrom);
+    for (int k : {1, 3})
+        c_->MSBank[k]->click();
+    c_->Option5->click();
+    sim_->setMode("MD11");
+    c_->mode->setText("MD11");
+    c_->Frequency->setText("Scanning");
+    sim_->clearCommands();
+    if (!broken.isEmpty())
+        breakReply(*sim_, broken.toStdString(), 1, QStringLiteral("cut"));
+    sim::Faults f = sim_->faults();
+    f.silentFrom = silentFrom;
+    sim_->setFaults(f);
+    QStringList notes;
+    connect(c_, &ConsoleWindow::NoteShown, c_, [&notes](ConsoleWindow::Note, const QString& text) {
+        if (!text.isEmpty())
+            notes << text;
+    });
+    c_->Timer2_Timer();
+    QTEST(sent(), "sent");
+    QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
+    QCOMPARE(notes.size(), 1);
+    QFETCH(QString, said);
+    QVERIFY2(notes[0].endsWith(said), qPrintable(notes[0]));
+    QVERIFY(!c_->MSComm1.PortOpen());
+    QVERIFY(c_->Timer2.isActive());
+
+    // Connected again, the next step gives the next bank.
+    sim_->clearFaults();
+    QVERIFY(c_->MSComm1.setPortOpen(true));
+    QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
+    QCOMPARE(notes.size(), 1);
 }
 
 void TestBc245Speed::nothingWhileStoppedOnASignal()

@@ -74,6 +74,14 @@ bool BankCycle::Scanning(const QLabel* frequency)
     return frequency->text() == QLatin1String("Scanning");
 }
 
+CycleStep::CycleStep(ConsoleWindow* console) : rule_(console)
+{
+    // A step cut off by a timeout says where, behind the timeout's message;
+    // one that finds the port closed already has nothing to add.
+    if (rule_.linkUp())
+        rule_.tellAfterTimeout();
+}
+
 QString CycleStep::ask(const QString& command, const QString& where)
 {
     return rule_.send(command, where);
@@ -90,12 +98,16 @@ void CycleStep::set(const QString& command, const QString& where)
     if (!keysBegun_ || !rule_.linkUp())
         return;
     const QString reply = Module1::SendCommand(command);
+    if (!rule_.linkUp()) {
+        rule_.closingTimedOut(where);
+        return;
+    }
     closing_ << command;
-    if (closingBroke_.isEmpty() && rule_.linkUp() && (Module1::LastExchangeFailed() || StopRule::Noisy(reply)))
+    if (closingBroke_.isEmpty() && (Module1::LastExchangeFailed() || StopRule::Noisy(reply)))
         closingBroke_ = command;
 }
 
-void CycleStep::report(const QString& what, const QString& goesOn)
+void CycleStep::report(const QString& what, const QString& cycling)
 {
     QString rest;
     if (!closing_.isEmpty()) {
@@ -104,6 +116,13 @@ void CycleStep::report(const QString& what, const QString& goesOn)
             rest += QStringLiteral(", though the reply to ") + closingBroke_
                 + QStringLiteral(" could not be read either");
         rest += QStringLiteral(". ");
+    }
+    QString goesOn = cycling + QStringLiteral(" goes on with the next step.");
+    if (!rule_.linkUp() && !cycling.isEmpty()) {
+        // After a timeout the steps wait for Connect.
+        QString next = cycling;
+        next[0] = next[0].toLower();
+        goesOn = rule_.advice(next + QStringLiteral(" goes on with the next step"));
     }
     rule_.tellOnStatusLine(what, rest + goesOn);
 }

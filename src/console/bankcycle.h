@@ -64,7 +64,7 @@ private:
 // work stopped and which keys still went out.
 class CycleStep {
 public:
-    explicit CycleStep(ConsoleWindow* console) : rule_(console) {}
+    explicit CycleStep(ConsoleWindow* console);
 
     // A question ("MD", "IS"): its reply, or "" once the work has stopped.
     QString ask(const QString& command, const QString& where);
@@ -78,8 +78,9 @@ public:
     bool ended() const { return rule_.stopped() && !keysBegun_; }
 
     // The word owed to the user, once: where `what` stopped, what of the
-    // step still went out after that, then `goesOn` (whether cycling goes on).
-    void report(const QString& what, const QString& goesOn);
+    // step still went out after that, then that `cycling` goes on with the
+    // next step (after a timeout, once the console is connected again).
+    void report(const QString& what, const QString& cycling);
 
 private:
     StopRule rule_;

@@ -55,5 +55,5 @@ void Form2::Timer2_Timer()
         step.set(QStringLiteral("KEY13"), where);
     }
     step.report(QStringLiteral("the speed enhancement step"),
-                QStringLiteral("Speed enhancement goes on with the next step."));
+                QStringLiteral("Speed enhancement"));
 }

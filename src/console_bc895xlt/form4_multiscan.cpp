@@ -83,7 +83,7 @@ void Form4::Timer1_Timer()
     if (!self)
         return;
     multiscanStepRunning_ = false;
-    step.report(QStringLiteral("the multiscan step"), QStringLiteral("Multiscan goes on with the next step."));
+    step.report(QStringLiteral("the multiscan step"), QStringLiteral("Multiscan"));
 }
 
 bool Form4::MultiscanStep(CycleStep& step)

@@ -114,6 +114,14 @@ QString StopRule::close(const QString& command, const QString& where)
     return reply;
 }
 
+void StopRule::closingTimedOut(const QString& where)
+{
+    if (closingLost_ || linkUp())
+        return;
+    closingLost_ = portClosedUnder();
+    closingWhere_ = where;
+}
+
 bool StopRule::owesMessage() const
 {
     if (told_)

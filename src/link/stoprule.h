@@ -69,6 +69,9 @@ public:
     // also after a stop, until one of the closing's own replies breaks or
     // times out.
     QString close(const QString& command, const QString& where);
+    // A closing that the operation sends by itself (one that goes on after
+    // a broken reply of its own) lost the link at `where`.
+    void closingTimedOut(const QString& where);
 
     // The console is open, still the active one, and its port open.
     bool linkUp() const;

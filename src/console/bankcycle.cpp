@@ -103,7 +103,7 @@ void CycleStep::set(const QString& command, const QString& where)
         return;
     }
     closing_ << command;
-    if (closingBroke_.isEmpty() && (Module1::LastExchangeFailed() || StopRule::Noisy(reply)))
+    if (closingBroke_.isEmpty() && StopRule::BrokenReply(reply))
         closingBroke_ = command;
 }
 
@@ -118,7 +118,7 @@ void CycleStep::report(const QString& what, const QString& cycling)
         rest += QStringLiteral(". ");
     }
     QString goesOn = cycling + QStringLiteral(" goes on with the next step.");
-    if (!rule_.linkUp() && !cycling.isEmpty()) {
+    if (!rule_.linkUp()) {
         // After a timeout the steps wait for Connect.
         QString next = cycling;
         next[0] = next[0].toLower();

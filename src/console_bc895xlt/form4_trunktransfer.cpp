@@ -130,8 +130,7 @@ void Form4::mnuOwnloadTrunk_Click()
 
     wait.restore();
     rule.tellInBox(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
-                   QStringLiteral("The IDs not read were left as they were. ")
-                       + rule.advice(QStringLiteral("run the download again")));
+                   QStringLiteral("The IDs not read were left as they were."), QStringLiteral("run the download again"));
     if (polling.resume(this))
         Scantimer.start();
 }
@@ -167,7 +166,7 @@ void Form4::mnuUploadTrunk_Click()
         wait.restore();
         if (rule.stopped())
             rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                           QStringLiteral("No ID was keyed into the scanner. ") + rule.advice(again));
+                           QStringLiteral("No ID was keyed into the scanner."), again);
         else
             frequencyNotFound();
         if (polling.resume(this))
@@ -191,9 +190,9 @@ void Form4::mnuUploadTrunk_Click()
         Scantimer.start();
     rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));
     rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                   (rule.stopped() ? QStringLiteral("That ID may be keyed in part; the IDs not keyed were left as "
-                                                    "they were in the scanner. ")
-                                   : QString())
-                       + rule.advice(again));
+                   rule.stopped() ? QStringLiteral("That ID may be keyed in part; the IDs not keyed were left as "
+                                                   "they were in the scanner.")
+                                  : QString(),
+                   again);
     running = false;
 }

@@ -98,10 +98,10 @@ void Form5::Command2_Click()
         rule.send(commands[i], where);
     }
     rule.close(FleetMap::SaveClosing(), QStringLiteral("the TRUNK key"));
-    const QString advice = rule.advice(QStringLiteral("save the fleet map again"));
     rule.tellInBox(QStringLiteral("Save Stopped"), QStringLiteral("saving the fleet map"),
-                   rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner. ") + advice
-                                  : advice);
+                   rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner.")
+                                  : QString(),
+                   QStringLiteral("save the fleet map again"));
 }
 
 void Form5::Command1_Click()

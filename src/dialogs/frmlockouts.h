@@ -70,7 +70,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-
     QPointer<ConsoleWindow> console_;
     bool bc895_ = false;
     Kind kind_ = Kind::Frequencies;

@@ -146,8 +146,7 @@ void TransferRun::tellIfStopped(const QString& title, const QString& what, const
     if (!claimed_)
         return;
     MousePointer::SetHourglass(false);
-    const QString advice = rule_.advice(QStringLiteral("run ") + what + QStringLiteral(" again"));
-    rule_.tellInBox(title, what, rest.isEmpty() ? advice : rest + QLatin1Char(' ') + advice);
+    rule_.tellInBox(title, what, rest, QStringLiteral("run ") + what + QStringLiteral(" again"));
 }
 
 bool TransferRun::bankTicked(int bank) const

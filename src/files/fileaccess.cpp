@@ -326,4 +326,14 @@ bool ReplaceWhole(const QString& path, QByteArrayView data, QString* error)
     return true;
 }
 
+bool ReplaceWhole(const QString& path, Kind kind, QByteArrayView data, QString* error)
+{
+    if (const QString refused = TooLargeToWrite(kind, data.size()); !refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
+    return ReplaceWhole(path, data, error);
+}
+
 } // namespace FileAccess

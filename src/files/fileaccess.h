@@ -100,5 +100,8 @@ bool WriteAll(QFileDevice& file, QByteArrayView data, QString* error);
 // name taken by something other than a plain file is refused. False, with
 // the reason, on any failure; the old file is then untouched.
 bool ReplaceWhole(const QString& path, QByteArrayView data, QString* error);
+// The same for a file of `kind`: refused, with nothing written, when the
+// data is more than the kind's reader takes (TooLargeToWrite).
+bool ReplaceWhole(const QString& path, Kind kind, QByteArrayView data, QString* error);
 
 } // namespace FileAccess

@@ -231,13 +231,7 @@ std::optional<Image> Read(const QString& path, QString* error)
 
 bool Write(const QString& path, const Image& image, QString* error)
 {
-    const QByteArray bytes = Serialize(image);
-    if (const QString refused = FileAccess::TooLargeToWrite(FileAccess::Kind::FrequencyFile, bytes.size());
-        !refused.isEmpty()) {
-        fail(error, refused);
-        return false;
-    }
-    return FileAccess::ReplaceWhole(path, bytes, error);
+    return FileAccess::ReplaceWhole(path, FileAccess::Kind::FrequencyFile, Serialize(image), error);
 }
 
 } // namespace FrequencyFile

@@ -235,12 +235,5 @@ std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* e
 
 bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error)
 {
-    const QByteArray text = file.text();
-    if (const QString refused = FileAccess::TooLargeToWrite(FileAccess::Kind::SearchList, text.size());
-        !refused.isEmpty()) {
-        if (error)
-            *error = refused;
-        return false;
-    }
-    return FileAccess::ReplaceWhole(path, text, error);
+    return FileAccess::ReplaceWhole(path, FileAccess::Kind::SearchList, file.text(), error);
 }

@@ -97,11 +97,6 @@ void ConsoleWindow::ShowNote(Note kind, const QString& text)
     emit NoteShown(kind, text);
 }
 
-QString ConsoleWindow::note(Note kind) const
-{
-    return notes_[int(kind)];
-}
-
 QString ConsoleWindow::statusNote() const
 {
     return StatusNote_->text();

@@ -44,7 +44,6 @@ public:
     // alone.
     enum class Note { Port, File, Stop };
     void ShowNote(Note kind, const QString& text);
-    QString note(Note kind) const;
     // What the status line shows: the notes, in that order, three blanks apart.
     QString statusNote() const;
 

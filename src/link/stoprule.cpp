@@ -29,7 +29,7 @@ bool StopRule::Noisy(const QString& reply)
     return false;
 }
 
-bool StopRule::brokenReply(const QString& reply, const Readable& readable) const
+bool StopRule::BrokenReply(const QString& reply, const Readable& readable)
 {
     return Module1::LastExchangeFailed() || Noisy(reply) || (readable && !readable(reply));
 }
@@ -59,7 +59,7 @@ bool StopRule::take(const QString& reply, const QString& where, const Readable& 
         lose(where);
         return false;
     }
-    if (brokenReply(reply, readable)) {
+    if (BrokenReply(reply, readable)) {
         stopped_ = true;
         where_ = where;
         return false;
@@ -102,11 +102,10 @@ QString StopRule::close(const QString& command, const QString& where)
         console_->link.tickFailed = false;
     const QString reply = Module1::SendCommand(command);
     if (!linkUp()) {
-        closingLost_ = portClosedUnder();
-        closingWhere_ = where;
+        closingTimedOut(where);
         return QString();
     }
-    if (brokenReply(reply, {})) {
+    if (BrokenReply(reply)) {
         closingBroke_ = true;
         closingWhere_ = where;
         return QString();
@@ -199,9 +198,11 @@ bool StopRule::tell(const QString& what, const QString& rest, const std::functio
     return true;
 }
 
-void StopRule::tellInBox(const QString& title, const QString& what, const QString& rest)
+void StopRule::tellInBox(const QString& title, const QString& what, const QString& rest, const QString& again)
 {
-    tell(what, rest, [&title](const QString& text) {
+    const QString advice = this->advice(again);
+    const QString said = rest.isEmpty() ? advice : advice.isEmpty() ? rest : rest + QLatin1Char(' ') + advice;
+    tell(what, said, [&title](const QString& text) {
         Prompt::MsgBox(text, Prompt::OKOnly, Prompt::Exclamation, title);
     });
 }

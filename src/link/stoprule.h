@@ -90,8 +90,9 @@ public:
     // `count` with its noun: "1 channel", "2 channels".
     static QString Count(int count, const QString& one, const QString& many);
 
-    // The message, once, in a box with `title`, while it is owed.
-    void tellInBox(const QString& title, const QString& what, const QString& rest);
+    // The message, once, in a box with `title`, while it is owed, and after
+    // `rest` the advice on what to do (`again`: "run the download again").
+    void tellInBox(const QString& title, const QString& what, const QString& rest, const QString& again);
     // The message, once, on the console's status line with the time.
     void tellOnStatusLine(const QString& what, const QString& rest);
     // The message, once, to `show`; false when none is owed.
@@ -100,6 +101,9 @@ public:
     // A reply holding characters that no reply of either scanner holds:
     // control characters and bytes beyond ASCII, but the BC245XLT's U+00FE.
     static bool Noisy(const QString& reply);
+    // The last exchange got no whole reply, or `reply` holds line noise or
+    // is not what `readable` takes.
+    static bool BrokenReply(const QString& reply, const Readable& readable = {});
 
 private:
     bool owesMessage() const;
@@ -108,7 +112,6 @@ private:
     // The port closed under the operation: its console is still open and the
     // active one.
     bool portClosedUnder() const;
-    bool brokenReply(const QString& reply, const Readable& readable) const;
 
     QPointer<ConsoleWindow> console_;
     bool stopped_ = false;

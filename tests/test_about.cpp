@@ -218,13 +218,7 @@ void TestAbout::everyTextShowsWhole()
 {
     QFETCH(QString, window);
     QFETCH(int, pointSize);
-    const QFont desktopFont = QApplication::font();
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
-    if (pointSize > 0) {
-        QFont f = desktopFont;
-        f.setPointSize(pointSize);
-        QApplication::setFont(f);
-    }
+    const DesktopFontSize fontSize(pointSize);
 
     QWidget* shown = nullptr;
     QPointer<Form1> splash;

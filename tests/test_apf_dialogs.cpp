@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <deque>
@@ -528,13 +527,7 @@ void TestApfDialogs::captionShowsWhole()
     // ends. The window's own texts show whole too, in whatever font.
     QFETCH(int, length);
     QFETCH(int, pointSize);
-    const QFont desktopFont = QApplication::font();
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
-    if (pointSize > 0) {
-        QFont f = desktopFont;
-        f.setPointSize(pointSize);
-        QApplication::setFont(f);
-    }
+    const DesktopFontSize fontSize(pointSize);
     const QString folder = path(QString(length, QLatin1Char('d')));
     QVERIFY(QDir().mkpath(folder));
     const QString file = folder + "/list.apf";

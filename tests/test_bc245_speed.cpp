@@ -9,7 +9,6 @@
 #include "link/module1.h"
 #include "link/settings.h"
 
-#include <QStatusBar>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -183,11 +182,8 @@ void TestBc245Speed::brokenReplyEndsTheStep()
     breakReply(*sim_, broken.toStdString(), nth, kind);
     if (!noisy.isEmpty())
         sim_->setReply(noisy.toStdString(), "\x13\xff#");
-    QStringList notes;
-    connect(c_, &ConsoleWindow::NoteShown, c_, [&notes](ConsoleWindow::Note, const QString& text) {
-        if (!text.isEmpty())
-            notes << text;
-    });
+    const NotesSeen seen(c_);
+    const QStringList& notes = seen.texts;
     QTEST(step(), "sent");
     // The scanner is left scanning trunked, never half way.
     QCOMPARE(sim_->mode(), std::string("MD11"));
@@ -249,11 +245,8 @@ void TestBc245Speed::timeoutStopsTheStep()
     sim::Faults f = sim_->faults();
     f.silentFrom = silentFrom;
     sim_->setFaults(f);
-    QStringList notes;
-    connect(c_, &ConsoleWindow::NoteShown, c_, [&notes](ConsoleWindow::Note, const QString& text) {
-        if (!text.isEmpty())
-            notes << text;
-    });
+    const NotesSeen seen(c_);
+    const QStringList& notes = seen.texts;
     c_->Timer2_Timer();
     QTEST(sent(), "sent");
     QCOMPARE(prompts_->texts(), QStringList{kNotResponding});

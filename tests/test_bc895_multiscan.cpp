@@ -7,7 +7,6 @@
 
 #include "link/settings.h"
 
-#include <QStatusBar>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -87,14 +86,9 @@ QStringList TestBc895Multiscan::step()
 {
     form_->Frequency->setText("Scanning");
     f_.sim->clearCommands();
-    notes_.clear();
-    const QMetaObject::Connection c = QObject::connect(
-        form_, &ConsoleWindow::NoteShown, form_, [this](ConsoleWindow::Note, const QString& text) {
-            if (!text.isEmpty())
-                notes_ << text;
-        });
+    const NotesSeen seen(form_);
     form_->Timer1_Timer();
-    QObject::disconnect(c);
+    notes_ = seen.texts;
     return toQt(f_.sim->commands());
 }
 

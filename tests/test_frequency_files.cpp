@@ -591,10 +591,7 @@ void TestFrequencyFiles::savingOverADamagedFileAsks()
 
 void TestFrequencyFiles::saveKeepsToTheReadersBound_data()
 {
-    QTest::addColumn<int>("over");   // bytes the save would write beyond the bound
-    QTest::newRow("bound - 1") << -1;
-    QTest::newRow("bound") << 0;
-    QTest::newRow("bound + 1") << 1;
+    addRowsAroundBound();
 }
 
 void TestFrequencyFiles::saveKeepsToTheReadersBound()

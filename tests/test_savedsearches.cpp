@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QScopeGuard>
 
 using namespace testing;
 
@@ -358,10 +357,7 @@ void TestSavedSearches::unreadableFileIsNeverRewritten()
 
 void TestSavedSearches::saveKeepsToTheReadersBound_data()
 {
-    QTest::addColumn<int>("over");   // bytes the list would hold beyond the bound
-    QTest::newRow("bound - 1") << -1;
-    QTest::newRow("bound") << 0;
-    QTest::newRow("bound + 1") << 1;
+    addRowsAroundBound();
 }
 
 void TestSavedSearches::saveKeepsToTheReadersBound()
@@ -704,13 +700,7 @@ void TestSavedSearches::longNamesShownWhole()
     QFETCH(QString, model);
     QFETCH(int, length);
     QFETCH(int, pointSize);
-    const QFont desktopFont = QApplication::font();
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
-    if (pointSize > 0) {
-        QFont f = desktopFont;
-        f.setPointSize(pointSize);
-        QApplication::setFont(f);
-    }
+    const DesktopFontSize fontSize(pointSize);
     QString name = "Start ";
     while (name.size() < length - 4)
         name += QString::number(name.size() % 10);

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 
 using namespace testing;
 
@@ -445,11 +444,7 @@ void TestSkipMemory::doneStopNoteShowsWhole()
     QFETCH(int, dpi);
     QFETCH(QString, broken);
     QFETCH(QString, written);
-    const QFont desktopFont = QApplication::font();
-    auto restoreFont = qScopeGuard([&] { QApplication::setFont(desktopFont); });
-    QFont f = desktopFont;
-    f.setPointSizeF(desktopFont.pointSizeF() * dpi / 96);
-    QApplication::setFont(f);
+    const DesktopFontSize fontSize(QApplication::font().pointSizeF() * dpi / 96);
     open("BC245");
     setMode("MD03");
     QPointer<frmLockouts> w = frmLockouts::Open();

@@ -16,6 +16,42 @@
 
 namespace testing {
 
+DesktopFontSize::DesktopFontSize(qreal pointSize) : saved_(QApplication::font())
+{
+    if (pointSize <= 0)
+        return;
+    QFont f = saved_;
+    f.setPointSizeF(pointSize);
+    QApplication::setFont(f);
+}
+
+DesktopFontSize::~DesktopFontSize()
+{
+    QApplication::setFont(saved_);
+}
+
+NotesSeen::NotesSeen(ConsoleWindow* console)
+    : watch_(QObject::connect(console, &ConsoleWindow::NoteShown, console,
+                              [this](ConsoleWindow::Note, const QString& text) {
+                                  if (!text.isEmpty())
+                                      texts << text;
+                              }))
+{
+}
+
+NotesSeen::~NotesSeen()
+{
+    QObject::disconnect(watch_);
+}
+
+void addRowsAroundBound()
+{
+    QTest::addColumn<int>("over");
+    QTest::newRow("bound - 1") << -1;
+    QTest::newRow("bound") << 0;
+    QTest::newRow("bound + 1") << 1;
+}
+
 PromptRecorder::PromptRecorder()
 {
     Prompt::setResponder([this](const Prompt::Request& q) {

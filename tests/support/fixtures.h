@@ -7,7 +7,9 @@
 #include "link/consolewindow.h"
 #include "link/prompt.h"
 
+#include <QFont>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -17,6 +19,38 @@
 class Form6;
 
 namespace testing {
+
+// The desktop's font at `pointSize` (0: left as it is) while the guard
+// lives; then the font it had.
+class DesktopFontSize {
+public:
+    explicit DesktopFontSize(qreal pointSize);
+    ~DesktopFontSize();
+    DesktopFontSize(const DesktopFontSize&) = delete;
+    DesktopFontSize& operator=(const DesktopFontSize&) = delete;
+
+private:
+    QFont saved_;
+};
+
+// Every note a console puts on its status line while this watches, in
+// order (not only the last, which the status line keeps).
+class NotesSeen {
+public:
+    explicit NotesSeen(ConsoleWindow* console);
+    ~NotesSeen();
+    NotesSeen(const NotesSeen&) = delete;
+    NotesSeen& operator=(const NotesSeen&) = delete;
+
+    QStringList texts;
+
+private:
+    QMetaObject::Connection watch_;
+};
+
+// The int column "over" with the rows "bound - 1", "bound" and "bound + 1"
+// (-1, 0, 1): a size just under, at and just over a reader's bound.
+void addRowsAroundBound();
 
 // Answers message boxes and records what was asked. Answers queued with
 // answerNext() are used first; then message boxes get `defaultAnswer`.

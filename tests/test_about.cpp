@@ -237,7 +237,7 @@ void TestAbout::everyTextShowsWhole()
         QCOMPARE(splash->lblDescription->text(), QString("Computer Control Software for Trunking Scanners"));
     }
     auto closeSplash = qScopeGuard([&] { delete splash; });
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kWindowWaitMs));
     QVERIFY(shown->width() <= 1366 && shown->height() <= 700);
 
     const QList<QLabel*> labels = shown->findChildren<QLabel*>();

@@ -695,7 +695,7 @@ void TestFrequencyFiles::notesOutlastTheMenus()
     c.resize(least);
     c.show();
     c.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&c));
+    QVERIFY(QTest::qWaitForWindowActive(&c, kWindowWaitMs));
     auto* label = c.findChild<QLabel*>("StatusNote");
     QVERIFY(label);
     const auto shownWhole = [&](const char* after) {

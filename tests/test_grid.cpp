@@ -63,7 +63,7 @@ void TestGrid::keysAndClicks()
     MSFlexGrid g(31, 8);
     g.resize(600, 300);
     g.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QVERIFY(QTest::qWaitForWindowExposed(&g, 60000));   // a hang guard only
     QList<int> typed;
     connect(&g, &MSFlexGrid::KeyPress, [&](int& k) { typed << k; });
     int raised = 0;

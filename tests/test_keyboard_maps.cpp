@@ -380,7 +380,7 @@ void TestKeyboardMaps::keyboardDrivesTheScanner()
     ConsoleWindow* c = openIn(QStringLiteral("BC245"), QStringLiteral("MD02"));
     QVERIFY(c);
     c->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(c));
+    QVERIFY(QTest::qWaitForWindowActive(c, kWindowWaitMs));
     QCOMPARE(QApplication::focusWidget(), tabRow(c));
     type(QApplication::focusWidget(), QStringLiteral("s"));
     QCOMPARE(f_.sim->mode(), std::string("MD00"));

@@ -197,7 +197,7 @@ void TestMenus::help()
     open(model);
     if (item == "F1") {
         f_.console->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f_.console));
+        QVERIFY(QTest::qWaitForWindowActive(f_.console, kWindowWaitMs));
         QTest::keyClick(f_.console, Qt::Key_F1);
     } else {
         action(item)->trigger();
@@ -319,11 +319,11 @@ void TestMenus::windowsOpenOnTheirConsole()
     ConsoleWindow& c = *f_.console;
     c.move(40, 30);
     c.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    QVERIFY(QTest::qWaitForWindowExposed(&c, kWindowWaitMs));
     action(item)->trigger();
     QWidget* w = DialogHost::Find(window);
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, kWindowWaitMs));
 
     QVERIFY(w->windowHandle() && w->windowHandle()->transientParent() == c.windowHandle());
     const QRect console = c.frameGeometry();

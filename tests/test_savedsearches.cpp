@@ -708,7 +708,7 @@ void TestSavedSearches::longNamesShownWhole()
     writeList("0,146,148,\"" + name.toUtf8() + "\"\r\n");
     Searches s = open(model);
     s.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s.form));
+    QVERIFY(QTest::qWaitForWindowExposed(s.form, kWindowWaitMs));
 
     const auto check = [&](const QString& shown, const QFont& font) {
         const QFontMetrics fm(font);
@@ -765,7 +765,7 @@ void TestSavedSearches::limitEnter()
 
     Searches s = open(model);
     s.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    QVERIFY(QTest::qWaitForWindowActive(s.form, kWindowWaitMs));
     QLineEdit* box = lowerBox ? s.lower : s.upper;
     box->setFocus();
     box->setText(text);
@@ -811,7 +811,7 @@ void TestSavedSearches::limitBoxSelectsItsTextOnFocus()
 {
     Searches s = open("BC895");
     s.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    QVERIFY(QTest::qWaitForWindowActive(s.form, kWindowWaitMs));
     s.upper->setText("174.0000");
     s.upper->deselect();
     s.upper->setFocus();
@@ -845,7 +845,7 @@ void TestSavedSearches::limitTypedAfterAClick()
 
     Searches s = open(model);
     s.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    QVERIFY(QTest::qWaitForWindowActive(s.form, kWindowWaitMs));
     s.form->runTick();   // the boxes show the scanner's limits
     QLineEdit* box = lowerBox ? s.lower : s.upper;
     const QString shown = box->text();
@@ -885,7 +885,7 @@ void TestSavedSearches::limitBoxWithTheFocusFollowsTheScanner()
     QFETCH(QString, model);
     Searches s = open(model);
     s.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    QVERIFY(QTest::qWaitForWindowActive(s.form, kWindowWaitMs));
     auto setLower = [&](long units) {
         sim_->update([&](sim::ScannerState& st) {
             if (model == "BC895")

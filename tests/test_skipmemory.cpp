@@ -449,7 +449,7 @@ void TestSkipMemory::doneStopNoteShowsWhole()
     setMode("MD03");
     QPointer<frmLockouts> w = frmLockouts::Open();
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, kWindowWaitMs));
     sim_->clearCommands();
     breakReply(*sim_, broken.toStdString(), 1, "garbage");
     QTest::mouseClick(w->Command1, Qt::LeftButton);

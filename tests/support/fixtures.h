@@ -20,6 +20,10 @@ class Form6;
 
 namespace testing {
 
+// How long a test waits for a window to be shown or made active: a hang
+// guard only, wide enough for a machine that is busy with other work.
+constexpr int kWindowWaitMs = 60000;
+
 // The desktop's font at `pointSize` (0: left as it is) while the guard
 // lives; then the font it had.
 class DesktopFontSize {

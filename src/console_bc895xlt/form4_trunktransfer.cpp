@@ -8,6 +8,7 @@
 #include "module1.h"
 #include "prompt.h"
 #include "stoprule.h"
+#include "dialogs/dialoghost.h"
 #include "dialogs/talkgroupcommands.h"
 #include "textrules.h"
 #include "trunkbank.h"
@@ -84,6 +85,14 @@ QStringList idKeys(const QString& id)
     return keys;
 }
 
+// What a stop message tells the user to do to run the transfer again: the
+// console stays usable, so its menu item.
+QString again(const QAction* item, const QString& transfer)
+{
+    return QStringLiteral("choose ") + DialogHost::MenuItemWords(item) + QStringLiteral(" to run the ") + transfer
+        + QStringLiteral(" again");
+}
+
 } // namespace
 
 void Form4::connectTrunkTransfer()
@@ -129,8 +138,10 @@ void Form4::mnuOwnloadTrunk_Click()
     }
 
     wait.restore();
+    EndProgress(QStringLiteral("Reading ID's"));
     rule.tellInBox(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
-                   QStringLiteral("The IDs not read were left as they were."), QStringLiteral("run the download again"));
+                   QStringLiteral("The IDs not read were left as they were."),
+                   again(mnuOwnloadTrunk, QStringLiteral("download")));
     if (polling.resume(this))
         Scantimer.start();
 }
@@ -159,14 +170,15 @@ void Form4::mnuUploadTrunk_Click()
 
     StopRule rule(this);
     rule.tellAfterTimeout();
-    const QString again = QStringLiteral("run the upload again");
+    const QString runAgain = again(mnuUploadTrunk, QStringLiteral("upload"));
     const QString signal = rule.send(QStringLiteral("SG"), kSignalPlace);
     const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
     if (!bank) {
         wait.restore();
+        EndProgress(QStringLiteral("Loading ID's"));
         if (rule.stopped())
             rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                           QStringLiteral("No ID was keyed into the scanner."), again);
+                           QStringLiteral("No ID was keyed into the scanner."), runAgain);
         else
             frequencyNotFound();
         if (polling.resume(this))
@@ -186,6 +198,7 @@ void Form4::mnuUploadTrunk_Click()
     }
 
     wait.restore();
+    EndProgress(QStringLiteral("Loading ID's"));
     if (polling.resume(this))
         Scantimer.start();
     rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));
@@ -193,6 +206,6 @@ void Form4::mnuUploadTrunk_Click()
                    rule.stopped() ? QStringLiteral("That ID may be keyed in part; the IDs not keyed were left as "
                                                    "they were in the scanner.")
                                   : QString(),
-                   again);
+                   runAgain);
     running = false;
 }

@@ -11,19 +11,19 @@ namespace ConventionalMenu {
 
 void Connect(ConsoleWindow* console, QAction* upload, QAction* download)
 {
-    QObject::connect(upload, &QAction::triggered, console, [console] { ShowUpload(console); });
-    QObject::connect(download, &QAction::triggered, console, [console] { ShowDownload(console); });
+    QObject::connect(upload, &QAction::triggered, console, [console, upload] { ShowUpload(console, upload); });
+    QObject::connect(download, &QAction::triggered, console, [console, download] { ShowDownload(console, download); });
 }
 
-QWidget* ShowUpload(ConsoleWindow* console)
+QWidget* ShowUpload(ConsoleWindow* console, QAction* from)
 {
-    return DialogHost::Show(console, QStringLiteral("frmUpload"), [](QWidget* parent) { return new frmUpload(parent); });
+    return DialogHost::Show(console, QStringLiteral("frmUpload"), [](QWidget* parent) { return new frmUpload(parent); }, from);
 }
 
-QWidget* ShowDownload(ConsoleWindow* console)
+QWidget* ShowDownload(ConsoleWindow* console, QAction* from)
 {
     return DialogHost::Show(console, QStringLiteral("frmDownload"),
-                            [](QWidget* parent) { return new frmDownload(parent); });
+                            [](QWidget* parent) { return new frmDownload(parent); }, from);
 }
 
 } // namespace ConventionalMenu

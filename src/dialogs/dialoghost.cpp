@@ -1,8 +1,12 @@
 #include "dialoghost.h"
 
 #include "consolewindow.h"
+#include "stoprule.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 
@@ -40,8 +44,16 @@ void PlaceOver(QWidget* dialog, const QWidget* console)
 
 namespace {
 
+// The menu item a dialog was opened from, kept on the dialog.
+constexpr const char* kOpenedFrom = "openedFrom";
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
 QWidget* showWith(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
-                  bool modal)
+                  bool modal, QAction* from = nullptr)
 {
     if (QWidget* open = Find(name)) {
         open->raise();
@@ -52,6 +64,7 @@ QWidget* showWith(ConsoleWindow* console, const QString& name, const std::functi
     if (!dialog)
         return nullptr;
     dialog->setObjectName(name);
+    dialog->setProperty(kOpenedFrom, QVariant::fromValue<QObject*>(from));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlag(Qt::Window);
     dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
@@ -64,15 +77,50 @@ QWidget* showWith(ConsoleWindow* console, const QString& name, const std::functi
 
 } // namespace
 
-QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make)
+QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
+              QAction* from)
 {
-    return showWith(console, name, make, console && console->model() == QLatin1String("BC245"));
+    return showWith(console, name, make, console && console->model() == QLatin1String("BC245"), from);
 }
 
 QWidget* ShowModeless(ConsoleWindow* console, const QString& name,
                       const std::function<QWidget*(QWidget* parent)>& make)
 {
     return showWith(console, name, make, false);
+}
+
+bool BlocksConsole(const QWidget* dialog)
+{
+    return dialog && dialog->windowModality() != Qt::NonModal;
+}
+
+QString MenuEntry(const QWidget* dialog)
+{
+    return MenuItemWords(dialog ? qobject_cast<const QAction*>(dialog->property(kOpenedFrom).value<QObject*>())
+                                : nullptr);
+}
+
+QString MenuItemWords(const QAction* item)
+{
+    if (!item)
+        return QString();
+    for (QObject* o : item->associatedObjects())
+        if (const auto* menu = qobject_cast<const QMenu*>(o))
+            return withoutMnemonic(item->text()) + QStringLiteral(" in the ") + withoutMnemonic(menu->title())
+                + QStringLiteral(" menu");
+    return withoutMnemonic(item->text());
+}
+
+RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose)
+{
+    RunAgain again;
+    again.closes = BlocksConsole(dialog) && rule.needsConnect();
+    const QString entry = MenuEntry(dialog);
+    const QString action = !again.closes   ? QStringLiteral("click ") + withoutMnemonic(button)
+        : entry.isEmpty()                  ? QStringLiteral("open this window again from the console's menu")
+                                           : QStringLiteral("choose ") + entry;
+    again.words = action + QStringLiteral(" to ") + purpose;
+    return again;
 }
 
 } // namespace DialogHost

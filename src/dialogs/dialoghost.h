@@ -10,7 +10,9 @@
 #include <functional>
 
 class ConsoleWindow;
+class QAction;
 class QWidget;
+class StopRule;
 
 namespace DialogHost {
 
@@ -25,11 +27,34 @@ QWidget* Find(const QString& name);
 // it never outlives the console and stays above it, transient for it), it is
 // given the console's modality and deleted when closed, and shown centred on
 // the console.
-QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make);
+// `from`: the menu item that opened it, which its messages name.
+QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
+              QAction* from = nullptr);
 
 // The same, modeless beside either console (the search skip memory: the
 // console keeps polling and taking input while it is open).
 QWidget* ShowModeless(ConsoleWindow* console, const QString& name,
                       const std::function<QWidget*(QWidget* parent)>& make);
+
+// The dialog keeps the user from its console's controls (it is modal).
+bool BlocksConsole(const QWidget* dialog);
+
+// A menu item as a message names it: "Download From Scanner... in the
+// Conventional menu".
+QString MenuItemWords(const QAction* item);
+// The menu item that opened `dialog`, in those words; "" when it was not
+// opened from a menu.
+QString MenuEntry(const QWidget* dialog);
+
+// After a stop, what the message tells the user to do to `purpose` ("run the
+// download again") from where they stand. When the port closed under a
+// dialog that blocks its console, Connect on the console cannot be reached:
+// the dialog closes (`closes`) and the words send the user back to its menu
+// item; otherwise the dialog stays and the words name its `button`.
+struct RunAgain {
+    bool closes = false;
+    QString words;   // "click Download Now to run the download again"
+};
+RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose);
 
 } // namespace DialogHost

@@ -1,6 +1,7 @@
 #include "form5.h"
 
 #include "combobox.h"
+#include "dialoghost.h"
 #include "fleetmap.h"
 #include "module1.h"
 #include "named.h"
@@ -98,10 +99,15 @@ void Form5::Command2_Click()
         rule.send(commands[i], where);
     }
     rule.close(FleetMap::SaveClosing(), QStringLiteral("the TRUNK key"));
+    const DialogHost::RunAgain again =
+        DialogHost::AfterStop(this, rule, Command2->text(), QStringLiteral("save the fleet map again"));
     rule.tellInBox(QStringLiteral("Save Stopped"), QStringLiteral("saving the fleet map"),
                    rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner.")
                                   : QString(),
-                   QStringLiteral("save the fleet map again"));
+                   again.words);
+    // The window would keep the user from the console's Connect.
+    if (again.closes)
+        close();
 }
 
 void Form5::Command1_Click()

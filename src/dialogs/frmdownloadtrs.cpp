@@ -77,7 +77,7 @@ bool download(TransferFrame* dialog)
         dialog, QStringLiteral("Reading ID's"),
         {QStringLiteral("Download Stopped"), QStringLiteral("the download"),
          QStringLiteral("The IDs not read were left as they were."),
-         QStringLiteral("No ID was read, and the scanner was left as it was.")},
+         QStringLiteral("No ID was read, and the scanner was left as it was."), {}},
         [](int) { Module1::ScanlistDirty = true; },
         [clearTags](TransferRun& run, int bank) { return readBank(run, bank, clearTags); });
 }

@@ -137,8 +137,9 @@ void frmLockouts::markIncomplete(StopRule* rule)
 {
     incomplete_ = true;
     QString rest = QStringLiteral("Done will change nothing.");
-    if (rule && rule->cutOff())
-        rest += QLatin1Char(' ') + rule->advice(QStringLiteral("hold L/O again to read the list"));
+    // Holding L/O while this window is open only brings it forward.
+    if (rule && rule->stoppedEarly())
+        rest += QLatin1Char(' ') + rule->advice(QStringLiteral("close this window and hold L/O again to read the list"));
     if (!rule || !rule->tell(QStringLiteral("reading the list"), rest, [this](const QString& text) { say(text); })) {
         Label2->show();
         placeControls();

@@ -23,8 +23,9 @@ bool goOnAfterRejected(const QString& id)
 }
 
 // The 100 slots of one bank: each slot's ID, and "PI" for a slot marked
-// priority. False when the run must stop or the user cancelled.
-bool writeBank(TransferRun& run, int bank)
+// priority. False when the run must stop or the user cancelled; `underWay`
+// then tells whether it stopped within a slot's commands.
+bool writeBank(TransferRun& run, int bank, bool& underWay)
 {
     for (int list = 0; list < 10; ++list) {
         for (int slot = 1; slot <= 10; ++slot) {
@@ -36,6 +37,7 @@ bool writeBank(TransferRun& run, int bank)
             const bool priority = console->MSFlexGrid2->TextMatrix(row, TgCol_Priority) == QLatin1String("X");
             const QString where = TrunkTransfer::SlotPlace(bank, list, slot);
             // An ID that cannot go on the line is refused as the scanner would.
+            underWay = Sendable(id);
             const QString reply = Sendable(id) ? run.send(WriteCommand(list, slot, id), where) : QStringLiteral("ERR");
             if (!run.ok())
                 return false;
@@ -43,6 +45,9 @@ bool writeBank(TransferRun& run, int bank)
                 return false;
             if (priority)
                 run.send(PriorityCommand(list, slot), where);
+            if (!run.ok())
+                return false;
+            underWay = false;
             if (!run.yield())
                 return false;
         }
@@ -54,11 +59,14 @@ bool writeBank(TransferRun& run, int bank)
 // stopped early.
 bool upload(TransferFrame* dialog)
 {
-    return TrunkTransfer::Run(dialog, QStringLiteral("Loading ID's"),
-                              {QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
-                               QStringLiteral("The IDs not written were left as they were in the scanner."),
-                               QStringLiteral("No ID was written, and the scanner was left as it was.")},
-                              [](int) {}, writeBank);
+    bool underWay = false;
+    return TrunkTransfer::Run(
+        dialog, QStringLiteral("Loading ID's"),
+        {QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
+         QStringLiteral("The IDs not written were left as they were in the scanner."),
+         QStringLiteral("No ID was written, and the scanner was left as it was."),
+         [&underWay] { return underWay ? QStringLiteral("That ID may be written in part.") : QString(); }},
+        [](int) {}, [&underWay](TransferRun& run, int bank) { return writeBank(run, bank, underWay); });
 }
 
 } // namespace

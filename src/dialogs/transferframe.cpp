@@ -109,8 +109,9 @@ void TransferFrame::RunTransfer(bool (*transfer)(TransferFrame* dialog))
     // The window may be destroyed during the run (with its console): only
     // the guard is used afterwards.
     QPointer<TransferFrame> self(this);
+    closeAfterRun_ = false;
     const bool ran = transfer(this);
-    if (self && (ran || self->stopRequested_))
+    if (self && (ran || self->stopRequested_ || self->closeAfterRun_))
         self->close();
 }
 

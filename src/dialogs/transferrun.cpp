@@ -1,6 +1,7 @@
 #include "transferrun.h"
 
 #include "consolewindow.h"
+#include "dialoghost.h"
 #include "module1.h"
 #include "transferframe.h"
 
@@ -8,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ void TransferRun::begin(const QString& progress)
     if (consoleOpen()) {
         console_->Scantimer.stop();
         console_->Frequency->setText(progress);
+        progress_ = progress;
     }
     // Nothing can be moved on a closed port: the run says so rather than end
     // as if it had run.
@@ -86,8 +89,10 @@ void TransferRun::begin(const QString& progress)
 
 void TransferRun::showChannel(int channel)
 {
-    if (claimed_ && consoleOpen())
-        console_->Channel->setText(QString::number(channel));
+    if (claimed_ && consoleOpen()) {
+        channelShown_ = QString::number(channel);
+        console_->Channel->setText(channelShown_);
+    }
 }
 
 bool TransferRun::yield()
@@ -141,12 +146,18 @@ void TransferRun::sendAll(const QStringList& commands, const QString& where)
         send(c, where);
 }
 
-void TransferRun::tellIfStopped(const QString& title, const QString& what, const QString& rest)
+void TransferRun::tellIfStopped(const QString& title, const QString& what, const QString& rest,
+                                const QString& first)
 {
     if (!claimed_)
         return;
     MousePointer::SetHourglass(false);
-    rule_.tellInBox(title, what, rest, QStringLiteral("run ") + what + QStringLiteral(" again"));
+    const DialogHost::RunAgain again =
+        DialogHost::AfterStop(dialog_, rule_, dialog_ ? dialog_->Command1->text() : QString(),
+                              QStringLiteral("run ") + what + QStringLiteral(" again"));
+    rule_.tellInBox(title, what, rest, first.isEmpty() ? again.words : first + QStringLiteral(", then ") + again.words);
+    if (again.closes && dialog_)
+        dialog_->closeAfterRun();
 }
 
 bool TransferRun::bankTicked(int bank) const
@@ -168,6 +179,8 @@ void TransferRun::finish()
         return;
     finished_ = true;
     MousePointer::SetHourglass(false);
+    if (consoleOpen())
+        console_->EndProgress(progress_, channelShown_);
     if (consoleOpen() && polling_.resume(console_))
         console_->Scantimer.start();
     if (dialog_)

@@ -73,16 +73,20 @@ public:
     void sendAll(const QStringList& commands, const QString& where);
     // When the run stopped early (or its closing broke), says so once in a
     // message box, after the exchange's own message when a reply timed out:
-    // what stopped, where, `rest` (what it kept or left), and what to do.
-    void tellIfStopped(const QString& title, const QString& what, const QString& rest);
+    // what stopped, where, `rest` (what it kept or left), and what to do:
+    // `first` (what to put right once connected again), then run it again
+    // from where the user stands. A window that would keep the user from the
+    // console's Connect is closed once the run has ended.
+    void tellIfStopped(const QString& title, const QString& what, const QString& rest,
+                       const QString& first = QString());
     // Entry `bank` of the dialog's bank list is ticked.
     bool bankTicked(int bank) const;
     // The channels of the ticked banks, 30 a bank.
     int tickedChannels() const;
-    // Normal pointer, the console's polling on again (while it is open, and
-    // not after a timeout closed its port during the run: it then waits for
-    // Connect), the claim given back. Runs at the latest when the run is
-    // destroyed.
+    // Normal pointer, the progress taken off the console's display, the
+    // console's polling on again (while it is open, and not after a timeout
+    // closed its port during the run: it then waits for Connect), the claim
+    // given back. Runs at the latest when the run is destroyed.
     void finish();
 
 private:
@@ -94,4 +98,6 @@ private:
     bool claimed_ = false;
     bool finished_ = false;
     PollingAfterStop polling_;
+    QString progress_;       // the word the run put into the frequency display
+    QString channelShown_;   // the channel it put into the channel display
 };

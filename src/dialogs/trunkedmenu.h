@@ -14,8 +14,9 @@ void Connect(ConsoleWindow* console, QAction* upload, QAction* download, QAction
 
 // mnuUploadTrunk_Click, mnuOwnloadTrunk_Click, mnuCustom_Click: show
 // frmUploadtrs, frmDownloadtrs, Form5 (single instance). Returns the window.
-QWidget* ShowUpload(ConsoleWindow* console);
-QWidget* ShowDownload(ConsoleWindow* console);
-QWidget* ShowFleetMap(ConsoleWindow* console);
+// `from`: the menu item, which the window's messages name.
+QWidget* ShowUpload(ConsoleWindow* console, QAction* from = nullptr);
+QWidget* ShowDownload(ConsoleWindow* console, QAction* from = nullptr);
+QWidget* ShowFleetMap(ConsoleWindow* console, QAction* from = nullptr);
 
 } // namespace TrunkedMenu

@@ -59,6 +59,57 @@ bool StartTrunkBank(TransferRun& run, int bank)
     return false;
 }
 
+namespace {
+
+// "1", "1 and 3", "1, 3 and 5".
+QString listed(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+        + items.last();
+}
+
+} // namespace
+
+LeftOnBank LeftBehind(int bank, const QString& saved)
+{
+    // The banks by their numbers, and the panel's key of each: 1 to 9, and 0
+    // for bank 10.
+    QStringList others;
+    QStringList keys;
+    const QString active = saved.mid(3);
+    const QChar letter(QLatin1Char('A' + bank));
+    for (int b = 0; b < 10; ++b) {
+        const QChar l(QLatin1Char('A' + b));
+        const bool wasOn = active.contains(l);
+        if (b != bank && wasOn)
+            others << QString::number(b + 1);
+        // The key turns a bank on or off: those that were on, and this one
+        // unless it was on already.
+        if (b == bank ? !wasOn : wasOn)
+            keys << QString::number((b + 1) % 10);
+    }
+    LeftOnBank left;
+    left.said = QStringLiteral("The scanner may be left trunking on bank %1 alone").arg(bank + 1);
+    if (!others.isEmpty())
+        left.said += (others.size() == 1 ? QStringLiteral(", with bank ") : QStringLiteral(", with banks "))
+            + listed(others) + QStringLiteral(" inactive");
+    if (!active.contains(letter))
+        left.said += QStringLiteral("; bank %1 was not active before").arg(bank + 1);
+    left.said += QLatin1Char('.');
+    // SCAN lets a scanner held on the bank scan again; while it scans, a
+    // number key turns its bank on or off (with Active Banks chosen). Cut
+    // off before it held the bank, it may have left trunking: TRNK then.
+    const QString trunk = QStringLiteral("TRNK if the display does not show TRUNK");
+    left.first = keys.isEmpty()
+        ? QStringLiteral("set it back (press SCAN on the panel, then %1)").arg(trunk)
+        : QStringLiteral("set the banks back (press SCAN on the panel, then %1 %2 with Active Banks chosen on the "
+                         "Options tab, then %3)")
+              .arg(keys.size() == 1 ? QStringLiteral("the key") : QStringLiteral("the keys"), listed(keys), trunk);
+    return left;
+}
+
 bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
          const std::function<void(int bank)>& ticked, const std::function<bool(TransferRun& run, int bank)>& work)
 {
@@ -72,25 +123,40 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     const QString saved =
         run.send(QStringLiteral("SB"), QStringLiteral("the active banks"), TalkgroupCommands::IsBankLetters);
     const bool banksSaved = TalkgroupCommands::IsBankLetters(saved);
+    int switchedTo = -1;   // the bank the scanner was last put on alone
     for (int bank = 0; bank < 10; ++bank) {
         if (!run.yield())
             break;
         if (!run.bankTicked(bank))
             continue;
         ticked(bank);
+        if (run.ok())
+            switchedTo = bank;
         if (StartTrunkBank(run, bank) && !work(run, bank))
             break;
     }
     MousePointer::SetHourglass(false);
+    bool banksBack = true;
     if (banksSaved) {
         run.sendClosing(saved, QStringLiteral("the return to the active banks"));
+        banksBack = run.linkUp();
         run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
         run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
     }
-    run.tellIfStopped(words.title, words.what,
-                      !run.stoppedEarly() ? QString()
-                          : banksSaved    ? words.rest
-                                          : words.untouched);
+    QString rest;
+    LeftOnBank left;
+    if (run.stoppedEarly() && !banksSaved) {
+        rest = words.untouched;
+    } else if (run.stoppedEarly()) {
+        const QString under = words.underWay ? words.underWay() : QString();
+        rest = under.isEmpty() ? words.rest : under + QLatin1Char(' ') + words.rest;
+    }
+    // Cut off before the closing could give the scanner its banks back.
+    if (switchedTo >= 0 && !banksBack) {
+        left = LeftBehind(switchedTo, saved);
+        rest = rest.isEmpty() ? left.said : rest + QLatin1Char(' ') + left.said;
+    }
+    run.tellIfStopped(words.title, words.what, rest, left.first);
     run.finish();
     return !run.stoppedEarly();
 }

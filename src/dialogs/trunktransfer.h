@@ -32,7 +32,20 @@ struct StopWords {
     QString what;        // "the download"
     QString rest;        // what became of the slots not moved
     QString untouched;   // the same when it stopped before it changed anything
+    // What became of the slot under way when the run stopped (the upload:
+    // "That ID may be written in part."), before `rest`; "" for none.
+    std::function<QString()> underWay;
 };
+
+// What a run cut off on bank 0..9 may leave behind when it could not give
+// the scanner back the banks it found active (`saved`, the reply to "SB"):
+// the sentence that says so, and the keys of the console's panel that set
+// it back once connected.
+struct LeftOnBank {
+    QString said;    // "The scanner may be left trunking on bank 2 alone, with banks 1 and 3 inactive."
+    QString first;   // "set the banks back (press SCAN on the panel, then the keys 2 and 5 ...)"
+};
+LeftOnBank LeftBehind(int bank, const QString& saved);
 
 // The place of slot 1..10 of ID list 0..9 of bank 0..9 in the messages:
 // "ID B0 of bank 2".

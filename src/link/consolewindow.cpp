@@ -102,6 +102,14 @@ QString ConsoleWindow::statusNote() const
     return StatusNote_->text();
 }
 
+void ConsoleWindow::EndProgress(const QString& word, const QString& channel)
+{
+    if (Frequency && !word.isEmpty() && Frequency->text() == word)
+        Frequency->clear();
+    if (Channel && !channel.isEmpty() && Channel->text() == channel)
+        Channel->clear();
+}
+
 void ConsoleWindow::Show()
 {
     if (!loaded_) {

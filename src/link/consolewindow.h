@@ -68,6 +68,13 @@ public:
     MSFlexGrid* MSFlexGrid1 = nullptr;   // channels
     MSFlexGrid* MSFlexGrid2 = nullptr;   // talkgroup IDs
 
+    // A run that wrote its progress into the display has ended: the
+    // frequency display is emptied while it still shows `word`, and the
+    // channel display while it still shows `channel`, so that the display
+    // never claims a run is under way after it ended (the next polling tick
+    // fills both; after a timeout none comes until Connect).
+    void EndProgress(const QString& word, const QString& channel = QString());
+
     // The menu bar both consoles have (ConsoleMenus::Build makes it).
     QMenu* mnuFile = nullptr;
     QAction* mnuNew = nullptr;

@@ -172,10 +172,13 @@ QString StopRule::message(const QString& what, const QString& rest) const
 
 QString StopRule::advice(const QString& again) const
 {
-    if (cutOff() || closingLost_) {
-        const QString connect = QStringLiteral("Check the cable and that the scanner is in Remote mode, then press "
-                                               "Connect on the console");
-        return stopped_ ? connect + QStringLiteral(" and ") + again + QLatin1Char('.') : connect + QLatin1Char('.');
+    if (needsConnect()) {
+        if (!stopped_)
+            return QStringLiteral("Check the cable and that the scanner is in Remote mode, then press Connect on "
+                                  "the console's Options tab.");
+        return QStringLiteral("Check the cable and that the scanner is in Remote mode, press Connect on the "
+                              "console's Options tab, then ")
+            + again + QLatin1Char('.');
     }
     if (stopped_)
         return QStringLiteral("Check the cable, then ") + again + QLatin1Char('.');

@@ -56,6 +56,9 @@ public:
     // The operation stopped early for a broken reply or a closed port, not
     // because its console went away.
     bool stoppedEarly() const { return broke() || cutOff(); }
+    // The port closed under the operation (its work, or its closing, timed
+    // out): the user must press Connect before anything else goes out.
+    bool needsConnect() const { return cutOff() || closingLost_; }
 
     // The operation also says where it stopped after a timeout, behind the
     // exchange's own message (a transfer, which leaves part of its work done).
@@ -85,7 +88,8 @@ public:
     // work was done, that the scanner may not be set back.
     QString message(const QString& what, const QString& rest) const;
     // What the user can do about the stop: check the cable, after a timeout
-    // also Connect, then `again` ("run the download again").
+    // also Connect on the console's Options tab, then `again` ("click
+    // Download Now to run the download again").
     QString advice(const QString& again) const;
     // `count` with its noun: "1 channel", "2 channels".
     static QString Count(int count, const QString& one, const QString& many);

@@ -2,6 +2,7 @@
 // A to E of the bank the scanner works on, read into the talkgroup grid and
 // keyed back into the simulated scanner.
 #include "test_bc895_fixture.h"
+#include "support/systemclicks.h"
 #include "support/testmain.h"
 
 #include "console/gridlayout.h"
@@ -60,6 +61,10 @@ private slots:
 private:
     // The scanner trunking on the frequency of channel `channel`, bank (channel-1)/30.
     void trunkOn(int channel, const QString& frequency = "851.5125");
+    // After a timeout: the cable back in, then what the message `advice`
+    // says, with clicks as the user makes them: Connect, then the menu item
+    // again, which runs the transfer to its end.
+    void followAdvice(const QString& advice);
 
     Bc895Fixture f_;
     Form4* form_ = nullptr;
@@ -88,6 +93,23 @@ void TestBc895TrunkTransfer::trunkOn(int channel, const QString& frequency)
         s.bc895.trunkBank = char('A' + (channel - 1) / 30);
     });
     form_->mode->setText("MD09");
+}
+
+void TestBc895TrunkTransfer::followAdvice(const QString& advice)
+{
+    f_.sim->clearFaults();
+    QVERIFY(pressConnect(form_));
+    form_->Scantimer.stop();   // the test runs the tick itself
+    form_->runTick();
+    QCOMPARE(form_->mode->text(), QString("MD09"));
+    f_.prompts->clear();
+    f_.sim->clearCommands();
+    QAction* item = menuItemNamedIn(form_, advice);
+    QVERIFY2(item, qPrintable(advice));
+    QVERIFY(chooseMenuItem(form_, item));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(toQt(f_.sim->commands()).mid(0, 2), (QStringList{"SG", "IC A1"}));
+    QVERIFY(form_->Scantimer.isActive());
 }
 
 void TestBc895TrunkTransfer::menuItems()
@@ -199,7 +221,7 @@ void TestBc895TrunkTransfer::downloadFillsListsAToE()
     QCOMPARE(form_->MSFlexGrid2->TextMatrix(250, TgCol_Id), QString("000042"));
     for (int r = 251; r <= 300; ++r)
         QCOMPARE(form_->MSFlexGrid2->TextMatrix(r, TgCol_Id), QString("keep"));
-    QCOMPARE(form_->Frequency->text(), QString("Reading ID's"));
+    QCOMPARE(form_->Frequency->text(), QString());   // the progress goes with the run
     QVERIFY(form_->Scantimer.isActive());
     QVERIFY(Module1::ScanlistDirty);
     QVERIFY(f_.prompts->requests.isEmpty());
@@ -239,7 +261,8 @@ void TestBc895TrunkTransfer::downloadStopsAtABadReply()
     QCOMPARE(f_.prompts->requests[0].title, QString("Download Stopped"));
     QCOMPARE(f_.prompts->requests[0].text, QString("The scanner's reply for ID B3 could not be read, so the download "
                                                    "stopped there. The IDs not read were left as they were. Check "
-                                                   "the cable, then run the download again."));
+                                                   "the cable, then choose Download From Scanner... in the Trunked "
+                                                   "menu to run the download again."));
     QVERIFY(form_->Scantimer.isActive());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -339,11 +362,14 @@ void TestBc895TrunkTransfer::downloadStopsAtATimeout()
     QCOMPARE(f_.prompts->texts(),
              (QStringList{kNotResponding, "The scanner gave no reply for ID A3, so the download stopped there. The "
                                           "IDs not read were left as they were. Check the cable and that the scanner "
-                                          "is in Remote mode, then press Connect on the console and run the "
-                                          "download again."}));
+                                          "is in Remote mode, press Connect on the console's Options tab, then choose "
+                                          "Download From Scanner... in the Trunked menu to run the download again."}));
     QCOMPARE(toQt(f_.sim->commands()), (QStringList{"SG", "IC A1", "IC A2", "IC A3"}));
     QVERIFY(!form_->MSComm1.PortOpen());
     QVERIFY(!form_->Scantimer.isActive());
+    QCOMPARE(form_->Frequency->text(), QString());
+    followAdvice(f_.prompts->texts().last());
+    QCOMPARE(form_->MSFlexGrid2->TextMatrix(203, TgCol_Id), QString("000000"));
 }
 
 void TestBc895TrunkTransfer::uploadKeysEachId_data()
@@ -388,7 +414,7 @@ void TestBc895TrunkTransfer::uploadKeysEachId()
     QCOMPARE(sent, expected);
     sim::ScannerState after = f_.sim->state();
     QCOMPARE(QString::fromStdString(simSlot(after, 2, 1, 3)), QString::fromStdString(held));
-    QCOMPARE(form_->Frequency->text(), QString("Loading ID's"));
+    QCOMPARE(form_->Frequency->text(), QString());
     QVERIFY(form_->Scantimer.isActive());
     QVERIFY(!Module1::ScanlistDirty);
     QVERIFY(!QGuiApplication::overrideCursor());
@@ -425,11 +451,15 @@ void TestBc895TrunkTransfer::uploadStopsKeyingAtATimeout()
     QCOMPARE(f_.prompts->texts(),
              (QStringList{kNotResponding, "The scanner gave no reply for ID A1, so the upload stopped there. That ID "
                                           "may be keyed in part; the IDs not keyed were left as they were in the "
-                                          "scanner. Check the cable and that the scanner is in Remote mode, then "
-                                          "press Connect on the console and run the upload again."}));
+                                          "scanner. Check the cable and that the scanner is in Remote mode, press "
+                                          "Connect on the console's Options tab, then choose Upload to Scanner... in "
+                                          "the Trunked menu to run the upload again."}));
     QCOMPARE(toQt(f_.sim->commands()), (QStringList{"SG", "IC A1", "KEY02 0", "KEY02 1", "KEY02 2"}));
     QVERIFY(!form_->MSComm1.PortOpen());
     QVERIFY(!form_->Scantimer.isActive());
+    QCOMPARE(form_->Frequency->text(), QString());
+    followAdvice(f_.prompts->texts().last());
+    QCOMPARE(toQt(f_.sim->commands()).last(), QString("KEY00"));
 }
 
 KELMORA_TEST_MAIN(TestBc895TrunkTransfer)

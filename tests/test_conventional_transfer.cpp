@@ -5,6 +5,8 @@
 // console or dialog closed during a run, and one transfer at a time.
 #include "test_transfer_fixture.h"
 
+#include "support/systemclicks.h"
+
 #include "support/testmain.h"
 
 #include "dialogs/form3.h"
@@ -13,6 +15,8 @@
 #include "widgets/flexgrid.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -63,6 +67,8 @@ private slots:
     void stopsAtTimeout_data();
     void stopsAtTimeout();
     void silentAtChannel150OnTheStandaloneScanner();
+    void progressShowsWhole_data();
+    void progressShowsWhole();
     void brokenReplyStopsTheRun_data();
     void brokenReplyStopsTheRun();
     void closedDuringRun_data();
@@ -171,6 +177,8 @@ void TestConventionalTransfer::downloadBanks()
     Module1::TrunkBankSelected = true;
 
     QPointer<TransferFrame> d = download();
+    QString shown;
+    AtYield firstYield(1, [&] { shown = f_.console->Frequency->text(); });
     run(d, banks);
 
     QCOMPARE(sent(), commands);
@@ -186,8 +194,10 @@ void TestConventionalTransfer::downloadBanks()
     // The current cell stays on the tone of the last channel read.
     QCOMPARE(grid.Row(), 300);
     QCOMPARE(grid.Col(), int(ChCol_Ctcss));
-    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Downloading..."));
-    QCOMPARE(f_.console->Channel->text(), QStringLiteral("300"));
+    // The progress shows while the run goes on, and goes with its end.
+    QCOMPARE(shown, QStringLiteral("Downloading..."));
+    QCOMPARE(f_.console->Frequency->text(), QString());
+    QCOMPARE(f_.console->Channel->text(), QString());
     QVERIFY(Module1::ScanlistDirty);
     QVERIFY(!Module1::TrunkBankSelected);
     checkEnded(d);
@@ -211,12 +221,15 @@ void TestConventionalTransfer::downloadManualKey()
     f_.console->mode->setText(mode);
     Module1::TrunkBankSelected = true;
     QPointer<TransferFrame> d = download();
+    QString shown;
+    AtYield firstYield(1, [&] { shown = f_.console->Frequency->text(); });
     run(d, {});
     QFETCH(QStringList, commands);
     QCOMPARE(sent(), commands);
     QVERIFY(!Module1::ScanlistDirty);
     QVERIFY(!Module1::TrunkBankSelected);
-    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Downloading..."));
+    QCOMPARE(shown, QStringLiteral("Downloading..."));
+    QCOMPARE(f_.console->Frequency->text(), QString());
     checkEnded(d);
 }
 
@@ -260,7 +273,7 @@ void TestConventionalTransfer::downloadRefusesReplies()
     QCOMPARE(f_.prompts->texts(),
              QStringList{"The scanner's reply for channel 1 could not be read, so the download stopped there. 0 of "
                          "30 channels were read; the channels not read were left as they were. Check the cable, "
-                         "then run the download again."});
+                         "then click Download Now to run the download again."});
     QVERIFY(d && d->isVisible());
 }
 
@@ -331,6 +344,8 @@ void TestConventionalTransfer::uploadSequence()
     expected << QStringLiteral("MA001");
 
     QPointer<TransferFrame> d = upload();
+    QString shown;
+    AtYield firstYield(1, [&] { shown = f_.console->Frequency->text(); });
     run(d, {bank});
     QCOMPARE(sent(), expected);
     QFETCH(QStringList, form3Shown);
@@ -339,7 +354,8 @@ void TestConventionalTransfer::uploadSequence()
     QCOMPARE(Module1::TrunkBankSelected, bankSelected);
     QCOMPARE(gridRow(*f_.console->MSFlexGrid1, 3), gridBefore);
     QVERIFY(!Module1::ScanlistDirty);
-    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Uploading..."));
+    QCOMPARE(shown, QStringLiteral("Uploading..."));
+    QCOMPARE(f_.console->Frequency->text(), QString());
     checkEnded(d);
 }
 
@@ -376,52 +392,70 @@ void TestConventionalTransfer::roundTrip()
 
 void TestConventionalTransfer::stopsAtTimeout_data()
 {
+    QTest::addColumn<sim::Model>("model");
     QTest::addColumn<bool>("upload");
     QTest::addColumn<QString>("fault");      // "silent PM 5": no reply from the 5th "PM" on
     QTest::addColumn<int>("sentCount");      // commands the scanner received
     QTest::addColumn<QStringList>("said");   // the messages, in order
-    const QString connect = QStringLiteral(
-        " Check the cable and that the scanner is in Remote mode, then press Connect on the console and run the ");
-    QTest::newRow("download, silent at channel 5")
-        << false << "silent PM 5" << 5
-        << QStringList{kNotResponding, "The scanner gave no reply for channel 5, so the download stopped there. 4 of 60 "
-                                       "channels were read; the channels not read were left as they were."
-                                           + connect + "download again."};
-    QTest::newRow("upload, silent at channel 4")
-        << true << "silent MA 4" << 20
-        << QStringList{kNotResponding,
-                       "The scanner gave no reply for channel 4, so the upload stopped there. 3 of 60 channels were "
-                       "written and channel 4 may be written in part; the channels not written were left as they "
-                       "were in the scanner."
-                           + connect + "upload again."};
+    // The BC245XLT's windows are modal: they close, so that Connect can be
+    // pressed, and the user opens them again from the menu. The BC895XLT's
+    // stay beside the console.
+    const auto connect = [](sim::Model model, bool upload) {
+        const QString what = upload ? QStringLiteral("upload") : QStringLiteral("download");
+        return " Check the cable and that the scanner is in Remote mode, press Connect on the console's Options tab, "
+               "then "
+            + (model == sim::Model::BC245
+                   ? QString(upload ? "choose Upload To Scanner..." : "choose Download From Scanner...")
+                       + " in the Conventional menu"
+                   : QString(upload ? "click Upload Now" : "click Download Now"))
+            + " to run the " + what + " again.";
+    };
+    for (sim::Model m : {sim::Model::BC245, sim::Model::BC895}) {
+        const char* name = m == sim::Model::BC245 ? "BC245XLT" : "BC895XLT";
+        QTest::addRow("%s download, silent at channel 5", name)
+            << m << false << "silent PM 5" << 5
+            << QStringList{kNotResponding, "The scanner gave no reply for channel 5, so the download stopped there. 4 "
+                                           "of 60 channels were read; the channels not read were left as they were."
+                                               + connect(m, false)};
+        QTest::addRow("%s upload, silent at channel 4", name)
+            << m << true << "silent MA 4" << 20
+            << QStringList{kNotResponding,
+                           "The scanner gave no reply for channel 4, so the upload stopped there. 3 of 60 channels "
+                           "were written and channel 4 may be written in part; the channels not written were left as "
+                           "they were in the scanner."
+                               + connect(m, true)};
+    }
     // A reply broken by the first tug at the cable, then nothing: the stop is
     // told after the exchange's message.
-    QTest::newRow("upload, garbage at channel 40, then silent")
-        << true << "garbage MA 40, silent from 237" << 237
+    QTest::newRow("BC245XLT upload, garbage at channel 40, then silent")
+        << sim::Model::BC245 << true << "garbage MA 40, silent from 237" << 237
         << QStringList{kNotResponding,
                        "The scanner's reply for channel 40 could not be read, so the upload stopped there. Then the "
                        "scanner gave no reply for the return to channel 1, so it may not be set back as it was. 39 "
                        "of 60 channels were written and channel 40 may be written in part; the channels not written "
                        "were left as they were in the scanner."
-                           + connect + "upload again."};
-    QTest::newRow("download, port closed before")
-        << false << "closed" << 0
+                           + connect(sim::Model::BC245, true)};
+    QTest::newRow("BC245XLT download, port closed before")
+        << sim::Model::BC245 << false << "closed" << 0
         << QStringList{"The port to the scanner is closed, so the download could not start. 0 of 60 channels were "
                        "read; the channels not read were left as they were."
-                       + connect + "download again."};
+                       + connect(sim::Model::BC245, false)};
 }
 
 void TestConventionalTransfer::stopsAtTimeout()
 {
     // The scanner stops answering in the middle of a run (or the port is
     // closed before it): after the exchange's own message the dialog says
-    // where the run stopped and what it left, and stays open to run again;
-    // the rest of the grid (or memory) stays as it was, and the console
-    // waits for Connect with its polling off.
+    // where the run stopped and what it left; the rest of the grid (or
+    // memory) stays as it was, the display no longer shows the run, and the
+    // console waits for Connect with its polling off. Then the message's
+    // advice, followed with clicks that a modal window would block, connects
+    // the console again and runs the whole transfer.
+    QFETCH(sim::Model, model);
     QFETCH(bool, upload);
     QFETCH(QString, fault);
     QFETCH(int, sentCount);
-    open(sim::Model::BC245, QStringLiteral("memory_mixed.txt"));
+    open(model, QStringLiteral("memory_mixed.txt"));
     MSFlexGrid& grid = *f_.console->MSFlexGrid1;
     for (int r = 1; r <= 60; ++r)
         setGridRow(grid, r, upload ? QStringLiteral("146.5200| | | | |") : kMarker);
@@ -437,15 +471,20 @@ void TestConventionalTransfer::stopsAtTimeout()
         f_.sim->setFaults(f);
     }
 
+    const QString channelBefore = f_.console->Channel->text();
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     run(d, {0, 1});
+    settle();
     QCOMPARE(int(f_.sim->commands().size()), sentCount);
     QTEST(f_.prompts->texts(), "said");
     QVERIFY(!f_.console->MSComm1.PortOpen());
     QVERIFY(!f_.console->Scantimer.isActive());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    // The display shows no progress of the run that ended (one that could
+    // not start showed no channel).
+    QCOMPARE(f_.console->Frequency->text(), QString());
+    QCOMPARE(f_.console->Channel->text(), sentCount == 0 ? channelBefore : QString());
     // Nothing past the place it names moved.
     const int stoppedAt = words[0] == QLatin1String("closed") ? 1 : words[2].toInt();
     if (upload) {
@@ -460,12 +499,31 @@ void TestConventionalTransfer::stopsAtTimeout()
             QCOMPARE(gridRow(grid, r), kMarker);
     }
 
-    // Connected again, the same dialog runs the whole transfer.
+    // As the message says: the cable, Connect, then the transfer again.
+    const QString advice = f_.prompts->texts().last();
+    const bool modal = model == sim::Model::BC245;
+    QCOMPARE(bool(d), !modal);
     f_.sim->clearFaults();
-    QVERIFY(f_.console->MSComm1.setPortOpen(true));
+    QVERIFY(pressConnect(f_.console));
     f_.prompts->clear();
-    d->Command1->click();
+    if (modal) {
+        QAction* item = menuItemNamedIn(f_.console, advice);
+        QVERIFY2(item, qPrintable(advice));
+        QVERIFY(chooseMenuItem(f_.console, item));
+        d = qobject_cast<TransferFrame*>(DialogHost::Find(upload ? "frmUpload" : "frmDownload"));
+        QVERIFY(d);
+        d->setBankTicked(0, true);
+        d->setBankTicked(1, true);
+    }
+    f_.console->Scantimer.stop();   // no tick of the timer's own slips in among the run's commands
+    f_.sim->clearCommands();
+    QVERIFY(systemClick(d->Command1));
     QCOMPARE(f_.prompts->texts(), QStringList());
+    if (upload)
+        QCOMPARE(sent().mid(sent().size() - 7), (QStringList{"PM060 01465200", "MA060", "DLF", "LOF", "ARF", "CS00",
+                                                             "MA001"}));
+    else
+        QCOMPARE(sent(), readCommands(1, 60));
     checkEnded(d);
 }
 
@@ -503,14 +561,96 @@ void TestConventionalTransfer::silentAtChannel150OnTheStandaloneScanner()
 
     QPointer<TransferFrame> d = download();
     run(d, {10});
+    settle();
     QCOMPARE(f_.prompts->texts().size(), 2);
     QCOMPARE(f_.prompts->texts()[0], kNotResponding);
-    QVERIFY2(f_.prompts->texts()[1].startsWith(
-                 "The scanner gave no reply for channel 150, so the download stopped there. 149 of 300 channels "
-                 "were read;"),
-             qPrintable(f_.prompts->texts()[1]));
-    QVERIFY(d && d->isVisible());
+    const QString advice = f_.prompts->texts()[1];
+    QCOMPARE(advice,
+             QStringLiteral("The scanner gave no reply for channel 150, so the download stopped there. 149 of 300 "
+                            "channels were read; the channels not read were left as they were. Check the cable and "
+                            "that the scanner is in Remote mode, press Connect on the console's Options tab, then "
+                            "choose Download From Scanner... in the Conventional menu to run the download again."));
+    QVERIFY(!d);   // the modal window is out of the way of Connect
     QVERIFY(!f_.console->Scantimer.isActive());
+    QCOMPARE(f_.console->Frequency->text(), QString());
+
+    // Every instruction followed with the mouse, the cable put back first
+    // (the simulator answers again), brings the console back to polling and
+    // runs the download again to its end.
+    simulator.write("silent 0\nreply XX again\n");
+    QVERIFY(simulator.waitForBytesWritten(2000));
+    // Both lines taken (a question asked before may time out and close the
+    // port again), then the port left as the timeout left it.
+    QTRY_VERIFY_WITH_TIMEOUT((f_.console->MSComm1.PortOpen() || f_.console->MSComm1.setPortOpen(true))
+                                 && Module1::SendCommand("XX") == QLatin1String("again"),
+                             20000);
+    f_.console->MSComm1.setPortOpen(false);
+    f_.console->Scantimer.stop();
+    QVERIFY(pressConnect(f_.console));
+    f_.console->Scantimer.stop();   // the test runs the tick itself
+    f_.console->runTick();
+    QVERIFY(f_.console->MSComm1.PortOpen());
+    QVERIFY(!f_.console->Frequency->text().isEmpty());   // the display follows the scanner again
+    f_.prompts->clear();
+    QVERIFY(chooseMenuItem(f_.console, menuItemNamedIn(f_.console, advice)));
+    d = qobject_cast<TransferFrame*>(DialogHost::Find(QStringLiteral("frmDownload")));
+    QVERIFY(d);
+    QVERIFY(systemClick(d->Command3));   // Select All
+    QVERIFY(systemClick(d->Command1));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(f_.console->Channel->text(), QString());
+    checkEnded(d);
+}
+
+void TestConventionalTransfer::progressShowsWhole_data()
+{
+    QTest::addColumn<sim::Model>("model");
+    QTest::addColumn<bool>("upload");
+    for (sim::Model m : {sim::Model::BC895, sim::Model::BC245})
+        for (bool up : {false, true})
+            QTest::addRow("%s %s", m == sim::Model::BC895 ? "BC895XLT" : "BC245XLT", up ? "upload" : "download")
+                << m << up;
+}
+
+void TestConventionalTransfer::progressShowsWhole()
+{
+    // The progress word in the console's frequency line shows whole: no
+    // letter of it is cut off at the line's edges.
+    QFETCH(sim::Model, model);
+    QFETCH(bool, upload);
+    open(model);
+    QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
+    QLabel* line = f_.console->Frequency;
+    QImage shot;
+    QString shown;
+    AtYield firstYield(1, [&] {
+        shown = line->text();
+        shot = line->grab().toImage();
+    });
+    run(d, {0});
+    QCOMPARE(shown, upload ? QStringLiteral("Uploading...") : QStringLiteral("Downloading..."));
+    QVERIFY(!shot.isNull());
+    // The background is the line's commonest colour; ink is anything else.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    int left = shot.width();
+    int right = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != background) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    QVERIFY2(right > left, "nothing drawn");
+    QVERIFY2(left > 0 && right < shot.width() - 1,
+             qPrintable(QStringLiteral("ink from %1 to %2 in %3 pixels").arg(left).arg(right).arg(shot.width())));
+    checkEnded(d);
 }
 
 void TestConventionalTransfer::brokenReplyStopsTheRun_data()
@@ -581,8 +721,8 @@ void TestConventionalTransfer::brokenReplyStopsTheRun()
                                   + QString::number(channel - 1) + " of " + QString::number(total) + " channels were "),
              qPrintable(said.text));
     QVERIFY(said.text.contains("were left as they were"));
-    QVERIFY2(said.text.endsWith(QStringLiteral(" Check the cable, then run the ") + (upload ? "upload" : "download")
-                                + " again."),
+    QVERIFY2(said.text.endsWith(QStringLiteral(" Check the cable, then click ") + (upload ? "Upload" : "Download")
+                                + " Now to run the " + (upload ? "upload" : "download") + " again."),
              qPrintable(said.text));
     // Not closed as after a whole run; ready to run again.
     QVERIFY(d && d->isVisible());

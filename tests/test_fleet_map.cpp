@@ -4,6 +4,7 @@
 // answering in the middle of a save.
 #include "test_transfer_fixture.h"
 
+#include "support/systemclicks.h"
 #include "support/testmain.h"
 
 #include "combobox.h"
@@ -236,7 +237,9 @@ void TestFleetMap::blockRules()
 void TestFleetMap::silentScanner()
 {
     // The scanner stops answering at the third block: the exchange's message,
-    // then where the save stopped; the rest of it dropped, the polling left off.
+    // then where the save stopped; the rest of it dropped, the polling left
+    // off. The modal window makes way for Connect, and what the message says,
+    // done with clicks a modal window would block, saves the map again.
     QPointer<Form5> f = open();
     QVERIFY(f);
     f_.console->Scantimer.start();
@@ -244,14 +247,32 @@ void TestFleetMap::silentScanner()
     silent.silentFrom = 5;
     f_.sim->setFaults(silent);
     f->Command2->click();
+    settle();
     QCOMPARE(sent(), (QStringList{"MA001", "TR A 1", "FB A 0 11", "FB A 1 11", "FB A 2 11"}));
     QCOMPARE(f_.prompts->texts(),
              (QStringList{kNotResponding,
                           "The scanner gave no reply for block 2, so saving the fleet map stopped there. The blocks "
                           "not sent were left as they were in the scanner. Check the cable and that the scanner is in "
-                          "Remote mode, then press Connect on the console and save the fleet map again."}));
+                          "Remote mode, press Connect on the console's Options tab, then choose Custom Fleet Map... "
+                          "in the Trunked menu to save the fleet map again."}));
     QCOMPARE(f_.prompts->requests[1].title, QStringLiteral("Save Stopped"));
     QVERIFY(!f_.console->Scantimer.isActive());
+    QVERIFY(!f);
+
+    const QString advice = f_.prompts->texts().last();
+    f_.sim->clearFaults();
+    QVERIFY(pressConnect(f_.console));
+    f_.prompts->clear();
+    QVERIFY(chooseMenuItem(f_.console, menuItemNamedIn(f_.console, advice)));
+    f = qobject_cast<Form5*>(DialogHost::Find(QStringLiteral("Form5")));
+    QVERIFY(f);
+    f_.console->Scantimer.stop();   // only the save's own commands below
+    settle();
+    f_.sim->clearCommands();
+    QVERIFY(systemClick(f->Command2));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(sent().size(), 11);
+    QCOMPARE(sent().last(), QStringLiteral("KEY13"));
     QVERIFY(f->isVisible());
 }
 
@@ -287,7 +308,7 @@ void TestFleetMap::brokenReplyStopsTheSave()
     QCOMPARE(f_.prompts->requests[0].text,
              "The scanner's reply for " + place
                  + " could not be read, so saving the fleet map stopped there. The blocks not sent were left as they "
-                   "were in the scanner. Check the cable, then save the fleet map again.");
+                   "were in the scanner. Check the cable, then click Save Fleetmap to save the fleet map again.");
     QVERIFY(f->isVisible());
     QVERIFY(pollsAgain(f_.console, *f_.sim));
 }

@@ -4,6 +4,7 @@
 // be read in full, the list's kind kept while the console's mode changes, and
 // the held L/O key that opens the window.
 #include "support/fixtures.h"
+#include "support/systemclicks.h"
 #include "support/testmain.h"
 
 #include "checklist.h"
@@ -38,6 +39,8 @@ private slots:
     void shortListChangesNothing();
     void brokenReplyStopsDone_data();
     void brokenReplyStopsDone();
+    void adviceReadsTheListAgain_data();
+    void adviceReadsTheListAgain();
     void timeoutStopsDone();
     void doneStopNoteShowsWhole_data();
     void doneStopNoteShowsWhole();
@@ -309,14 +312,16 @@ void TestSkipMemory::shortListChangesNothing()
     QVERIFY(w->Label2->isVisibleTo(w));
     QCOMPARE(prompts_->texts().count(kNotResponding), timeouts);
     QFETCH(QString, place);
-    // After a timeout the note also says where, and how to get the line back.
+    // The note says where, and how to read the list again (after a timeout,
+    // how to get the line back first).
     QCOMPARE(w->Label2->text(),
              timeouts ? "The scanner gave no reply for " + place
                             + ", so reading the list stopped there. Done will change nothing. Check the cable and "
-                              "that the scanner is in Remote mode, then press Connect on the console and hold L/O "
-                              "again to read the list."
+                              "that the scanner is in Remote mode, press Connect on the console's Options tab, then "
+                              "close this window and hold L/O again to read the list."
                       : "The scanner's reply for " + place
-                            + " could not be read, so reading the list stopped there. Done will change nothing.");
+                            + " could not be read, so reading the list stopped there. Done will change nothing. "
+                              "Check the cable, then close this window and hold L/O again to read the list.");
 
     // "Done" sends nothing: no entry the user never saw is released.
     sim_->clearFaults();
@@ -388,6 +393,60 @@ void TestSkipMemory::brokenReplyStopsDone()
     QCOMPARE(ids(), kIds);
 }
 
+void TestSkipMemory::adviceReadsTheListAgain_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("fault");   // "silent N" or the reply that breaks
+    QTest::newRow("BC895XLT, no answer") << "BC895" << "MD02" << "silent 1";
+    QTest::newRow("BC895XLT, a dump without its end") << "BC895" << "MD02" << "SS=SS01465650\rSS0154";
+    QTest::newRow("BC245XLT, silent from slot 2") << "BC245" << "MD02" << "silent 2";
+    QTest::newRow("BC245XLT, ERR for an ID slot") << "BC245" << "MD10" << "IL002=ERR";
+}
+
+void TestSkipMemory::adviceReadsTheListAgain()
+{
+    // The list could not be read in full: what the note says, done with the
+    // mouse as a user does it, reads it whole. (Holding L/O while the window
+    // is open would only bring it forward.)
+    QFETCH(QString, model);
+    QFETCH(QString, mode);
+    QFETCH(QString, fault);
+    open(model);
+    setMode(mode);
+    if (fault.startsWith("silent ")) {
+        sim::Faults f;
+        f.silentFrom = fault.mid(7).toInt();
+        sim_->setFaults(f);
+    } else {
+        sim_->setReply(fault.section('=', 0, 0).toStdString(), fault.section('=', 1).toStdString());
+    }
+    QPointer<frmLockouts> w = frmLockouts::Open();
+    QVERIFY(w && w->incomplete());
+    const QString note = w->Label2->text();
+    sim_->clearFaults();
+    sim_->clearReply(fault.section('=', 0, 0).toStdString());
+    if (note.contains("press Connect"))
+        QVERIFY(pressConnect(console_));
+    console_->Scantimer.stop();   // the mode stays as set
+    QVERIFY(note.endsWith("close this window and hold L/O again to read the list."));
+    w->close();   // its close box
+    settle();
+    QVERIFY(!w);
+    QLabel* lockout = nullptr;
+    if (auto* f4 = qobject_cast<Form4*>(console_)) {
+        for (QLabel* k : f4->Keypad)
+            lockout = k->text() == "L/O" ? k : lockout;
+    } else {
+        lockout = console_->findChild<PanelKey*>("Label25");
+    }
+    QVERIFY(systemClick(lockout, QPoint(-1, -1), Qt::RightButton));
+    w = qobject_cast<frmLockouts*>(DialogHost::Find("frmLockouts"));
+    QVERIFY(w);
+    QVERIFY(!w->incomplete());
+    QVERIFY(w->List1->ListCount() > 0);
+}
+
 void TestSkipMemory::timeoutStopsDone()
 {
     // The scanner stops answering while "Done" writes the list back: after
@@ -409,15 +468,18 @@ void TestSkipMemory::timeoutStopsDone()
     QVERIFY(w->Label2->isVisibleTo(w));
     QCOMPARE(w->Label2->text(),
              QString("The scanner gave no reply for the entry 4816, so Done stopped there. 1 entry was written back. "
-                     "Check the cable and that the scanner is in Remote mode, then press Connect on the console and "
-                     "click Done to write the list again."));
+                     "Check the cable and that the scanner is in Remote mode, press Connect on the console's Options "
+                     "tab, then click Done to write the list again."));
     QVERIFY(!console_->MSComm1.PortOpen());
     QVERIFY(!console_->Scantimer.isActive());
 
+    // As the note says, with the mouse: the window beside the console lets
+    // Connect be pressed.
     sim_->clearFaults();
-    QVERIFY(console_->MSComm1.setPortOpen(true));
+    QVERIFY(pressConnect(console_));
+    console_->Scantimer.stop();
     prompts_->clear();
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(systemClick(w->Command1));
     settle();
     QVERIFY(!w);
     QVERIFY(prompts_->requests.isEmpty());

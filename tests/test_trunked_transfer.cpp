@@ -6,6 +6,8 @@
 // the console or dialog closed during a run, and the wait for trunking.
 #include "test_transfer_fixture.h"
 
+#include "support/systemclicks.h"
+
 #include "support/testmain.h"
 
 #include "dialogs/frmdownloadtrs.h"
@@ -67,9 +69,22 @@ const QString kUnable = QStringLiteral(
     "Unable to start trunking on Bank %1. Either this is not a trunked bank, the trunked system is not in receiver "
     "range, or the scanner was not in trunked mode initially.");
 
-const QString kRunAgain = QStringLiteral("Check the cable, then run the %1 again.");
-const QString kConnectAndRunAgain = QStringLiteral(
-    "Check the cable and that the scanner is in Remote mode, then press Connect on the console and run the %1 again.");
+// What a stop message tells the user to do: with the port open, run the
+// transfer again from its window; after a timeout, press Connect (the modal
+// window has closed to let the user reach it) and choose the menu item again,
+// having first set back what the closing could not.
+QString runAgain(bool upload)
+{
+    return upload ? QStringLiteral("Check the cable, then click Upload Now to run the upload again.")
+                  : QStringLiteral("Check the cable, then click Download Now to run the download again.");
+}
+QString connectAndRunAgain(bool upload, const QString& first = QString())
+{
+    return "Check the cable and that the scanner is in Remote mode, press Connect on the console's Options tab, then "
+        + (first.isEmpty() ? QString() : first + ", then ")
+        + (upload ? "choose Upload to Scanner... in the Trunked menu to run the upload again."
+                  : "choose Download From Scanner... in the Trunked menu to run the download again.");
+}
 
 QString rejected(const QString& id)
 {
@@ -254,7 +269,7 @@ void TestTrunkedTransfer::noBank()
     QVERIFY(!Module1::ScanlistDirty);
     for (int r = 1; r <= 1000; ++r)
         QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
-    QCOMPARE(f_.console->Frequency->text(), QString(upload ? "Loading ID's" : "Reading ID's"));
+    QCOMPARE(f_.console->Frequency->text(), QString());   // no progress left once the run has ended
     QCOMPARE(f_.prompts->texts(), QStringList());
     checkEnded(d);
 }
@@ -291,12 +306,18 @@ void TestTrunkedTransfer::unreadableBanksStopFirst()
     const QString stop = (timeout ? "The scanner gave no reply for the active banks, so the "
                                   : "The scanner's reply for the active banks could not be read, so the ")
         + what + " stopped there. No ID was " + (upload ? "written" : "read")
-        + ", and the scanner was left as it was. " + (timeout ? kConnectAndRunAgain : kRunAgain).arg(what);
+        + ", and the scanner was left as it was. " + (timeout ? connectAndRunAgain(upload) : runAgain(upload));
     QCOMPARE(f_.prompts->texts(), (timeout ? QStringList{kNotResponding, stop} : QStringList{stop}));
     QVERIFY(!Module1::ScanlistDirty);
     for (int r = 1; r <= 1000; ++r)
         QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
-    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    // The modal window stays to run again while the port is open; after a
+    // timeout it makes way for Connect.
+    settle();
+    if (timeout)
+        QVERIFY(!d);
+    else
+        QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
     if (timeout)
@@ -367,7 +388,7 @@ void TestTrunkedTransfer::downloadBank()
         QCOMPARE(grid().TextMatrix(base + 30, TgCol_Id), QStringLiteral("02-054"));
     QTEST(Module1::Mode, "mode");
     QVERIFY(Module1::ScanlistDirty);
-    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Reading ID's"));
+    QCOMPARE(f_.console->Frequency->text(), QString());
     QCOMPARE(f_.prompts->texts(), QStringList());
     checkEnded(d);
 }
@@ -463,7 +484,7 @@ void TestTrunkedTransfer::downloadLeavesSlot()
         QCOMPARE(grid().TextMatrix(2, TgCol_Id), kMark);
         QCOMPARE(f_.prompts->texts(), QStringList{"The scanner's reply for ID A1 of bank 1 could not be read, so the "
                                                   "download stopped there. The IDs not read were left as they were. "
-                                                  + kRunAgain.arg("download")});
+                                                  + runAgain(false)});
         QVERIFY(d && d->isVisible());
         return;
     }
@@ -556,7 +577,7 @@ void TestTrunkedTransfer::uploadSlots()
     QCOMPARE(s.talkgroups.priority[0], 6);   // the last "PI" of the list
     QCOMPARE(grid().TextMatrix(3, TgCol_Id), QStringLiteral("02-054"));
     QVERIFY(!Module1::ScanlistDirty);
-    QCOMPARE(f_.console->Frequency->text(), QStringLiteral("Loading ID's"));
+    QCOMPARE(f_.console->Frequency->text(), QString());
     checkEnded(d);
 }
 
@@ -634,10 +655,11 @@ void TestTrunkedTransfer::stopsAtTimeout_data()
     QTest::addColumn<bool>("upload");
     QTest::addColumn<int>("silentFrom");
     QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("underWay");   // what the message says of the slot under way
     // 1 "SB", 2-6 the start, then the slots: the download's sixth "IC", the upload's sixth.
-    QTest::newRow("download") << false << 17 << "ID A6 of bank 1";
-    QTest::newRow("upload") << true << 12 << "ID A6 of bank 1";
-    QTest::newRow("download, at the start") << false << 4 << "the start of trunking on bank 1";
+    QTest::newRow("download") << false << 17 << "ID A6 of bank 1" << "";
+    QTest::newRow("upload") << true << 12 << "ID A6 of bank 1" << "That ID may be written in part. ";
+    QTest::newRow("download, at the start") << false << 4 << "the start of trunking on bank 1" << "";
 }
 
 void TestTrunkedTransfer::stopsAtTimeout()
@@ -645,12 +667,17 @@ void TestTrunkedTransfer::stopsAtTimeout()
     // The scanner stops answering in bank 1: that exchange is the last, no
     // bank refused, no closing sequence on the closed port, the rest of the
     // grid (or the scanner) as it was; after the exchange's message the
-    // dialog says where it stopped and stays open, and the console waits for
-    // Connect with its polling off.
+    // dialog says where it stopped, that the scanner may be left on that
+    // bank alone and how to set it back, and makes way for Connect; the
+    // console waits for Connect with its polling off. Every instruction of
+    // the message, followed with clicks that a modal window would block,
+    // sets the scanner back and runs the transfer again to its end.
     QFETCH(bool, upload);
     QFETCH(int, silentFrom);
     QFETCH(QString, place);
+    QFETCH(QString, underWay);
     open(QStringLiteral("AB"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
     setId(0, 0, 1, 77);
     markGrid();
     if (upload)
@@ -661,14 +688,19 @@ void TestTrunkedTransfer::stopsAtTimeout()
     f_.sim->setFaults(silent);
     QPointer<TransferFrame> d = dialog(upload);
     run(d, {0, 1});
+    settle();
     QCOMPARE(int(f_.sim->commands().size()), silentFrom);
     const QString what = upload ? "upload" : "download";
     QCOMPARE(f_.prompts->texts(),
-             (QStringList{kNotResponding, "The scanner gave no reply for " + place + ", so the " + what
-                                              + " stopped there. The IDs not "
-                                              + (upload ? "written were left as they were in the scanner. "
-                                                        : "read were left as they were. ")
-                                              + kConnectAndRunAgain.arg(what)}));
+             (QStringList{kNotResponding,
+                          "The scanner gave no reply for " + place + ", so the " + what + " stopped there. " + underWay
+                              + "The IDs not "
+                              + (upload ? "written were left as they were in the scanner. "
+                                        : "read were left as they were. ")
+                              + "The scanner may be left trunking on bank 1 alone, with banks 2 and 5 inactive. "
+                              + connectAndRunAgain(upload, "set the banks back (press SCAN on the panel, then the "
+                                                           "keys 2 and 5 with Active Banks chosen on the Options "
+                                                           "tab, then TRNK if the display does not show TRUNK)")}));
     QVERIFY(!f_.console->MSComm1.PortOpen());
     const sim::ScannerState s = f_.sim->state();
     if (upload) {
@@ -679,10 +711,49 @@ void TestTrunkedTransfer::stopsAtTimeout()
         for (int r = 6; r <= 200; ++r)
             QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
     }
-    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    QCOMPARE(s.bc245.banks, std::string("A"));
+    QVERIFY(!d);
+    QCOMPARE(f_.console->Frequency->text(), QString());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(!f_.console->Scantimer.isActive());
+
+    // The cable back in, then as the message says, click by click.
+    const QString advice = f_.prompts->texts().last();
+    f_.sim->clearFaults();
+    f_.prompts->clear();
+    QVERIFY(pressConnect(f_.console));
+    f_.console->Scantimer.stop();   // the test runs the ticks itself, one after each key
+    const auto key = [this](const QString& legend) {
+        for (QLabel* k : f_.console->findChildren<QLabel*>())
+            if (k->inherits("PanelKey") && k->text() == legend)
+                return systemClick(k);
+        return false;
+    };
+    f_.console->runTick();
+    for (const char* legend : {"SCAN", "2", "5"}) {
+        QVERIFY2(key(QString::fromLatin1(legend)), legend);
+        f_.console->runTick();
+    }
+    auto* trunk = f_.console->findChild<QLabel*>(QStringLiteral("Trunk"));
+    QVERIFY(trunk);
+    if (!trunk->isVisibleTo(f_.console)) {
+        QVERIFY(key(QStringLiteral("TRNK")));
+        f_.console->runTick();
+    }
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));   // trunk scanning, as before the run
+    QVERIFY(chooseMenuItem(f_.console, menuItemNamedIn(f_.console, advice)));
+    d = qobject_cast<TransferFrame*>(DialogHost::Find(upload ? "frmUploadtrs" : "frmDownloadtrs"));
+    QVERIFY(d);
+    d->setBankTicked(0, true);
+    d->setBankTicked(1, true);
+    f_.sim->clearCommands();
+    QVERIFY(systemClick(d->Command1));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(sent().mid(sent().size() - 3), closing("SB ABE"));
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    checkEnded(d);
 }
 
 void TestTrunkedTransfer::brokenReplyStopsTheRun_data()
@@ -743,9 +814,10 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
     QCOMPARE(f_.prompts->requests[0].title, upload ? QStringLiteral("Upload Stopped") : QStringLiteral("Download Stopped"));
     QCOMPARE(f_.prompts->requests[0].text,
              "The scanner's reply for " + place + " could not be read, so the " + (upload ? "upload" : "download")
-                 + " stopped there. The IDs not "
+                 + " stopped there. " + (upload && place.startsWith("ID ") ? "That ID may be written in part. " : "")
+                 + "The IDs not "
                  + (upload ? "written were left as they were in the scanner. " : "read were left as they were. ")
-                 + kRunAgain.arg(upload ? "upload" : "download"));
+                 + runAgain(upload));
     QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());

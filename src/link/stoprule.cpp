@@ -173,8 +173,7 @@ QString StopRule::message(const QString& what, const QString& rest) const
 QString StopRule::advice(const QString& again) const
 {
     if (cutOff() || closingLost_) {
-        const QString connect = QStringLiteral("Check the cable and that the scanner is in Remote mode, then press "
-                                               "Connect on the console");
+        const QString connect = CheckThenConnect(QStringLiteral("the console"));
         return stopped_ ? connect + QStringLiteral(" and ") + again + QLatin1Char('.') : connect + QLatin1Char('.');
     }
     if (stopped_)
@@ -182,6 +181,11 @@ QString StopRule::advice(const QString& again) const
     if (closingBroke_)
         return QStringLiteral("Check the cable, and set the scanner back by hand where it is not.");
     return QString();
+}
+
+QString StopRule::CheckThenConnect(const QString& where)
+{
+    return QStringLiteral("Check the cable and that the scanner is in Remote mode, then press Connect on ") + where;
 }
 
 QString StopRule::Count(int count, const QString& one, const QString& many)

@@ -142,21 +142,39 @@ void TestBc245Speed::brokenReplyEndsTheStep_data()
     QTest::addColumn<int>("nth");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("sent");
-    QTest::addColumn<QString>("after");    // what of the step still went out after the break
+    QTest::addColumn<QString>("said");     // the note, after its time
     QTest::addColumn<QString>("noisy");    // a command always answered with line noise
     const QStringList whole{"SB B", "KEY00", "KEY13", "KEY13"};
+    const auto said = [](const QString& where, const QString& keys) {
+        return "The scanner's reply for " + where + " could not be read during the speed enhancement step. " + keys
+            + " Speed enhancement goes on with the next step.";
+    };
     // Before a key nothing more goes out: the scanner scans on as it was.
     for (const QString& kind : breakKinds())
-        QTest::addRow("%s at the bank", qPrintable(kind)) << "SB" << 1 << kind << QStringList{"SB B"} << "" << "";
+        QTest::addRow("%s at the bank", qPrintable(kind))
+            << "SB" << 1 << kind << QStringList{"SB B"}
+            << "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there. "
+               "Speed enhancement goes on with the next step."
+            << "";
     // Once SCAN has gone out, the keys of the step all go out.
     for (const QString& kind : {QStringLiteral("cut"), QStringLiteral("garbage")}) {
-        QTest::addRow("%s at SCAN", qPrintable(kind)) << "KEY00" << 1 << kind << whole << "KEY13, KEY13" << "";
-        QTest::addRow("%s at the first TRNK", qPrintable(kind)) << "KEY13" << 1 << kind << whole << "KEY13" << "";
-        QTest::addRow("%s at the second TRNK", qPrintable(kind)) << "KEY13" << 2 << kind << whole << "" << "";
+        QTest::addRow("%s at SCAN", qPrintable(kind))
+            << "KEY00" << 1 << kind << whole
+            << said("the SCAN key of bank 2", "The step still finished its keys: it pressed the TRNK key twice.")
+            << "";
+        QTest::addRow("%s at the first TRNK", qPrintable(kind))
+            << "KEY13" << 1 << kind << whole
+            << said("the TRNK key of bank 2", "The step still finished its keys: it pressed the TRNK key.") << "";
+        QTest::addRow("%s at the second TRNK", qPrintable(kind))
+            << "KEY13" << 2 << kind << whole
+            << said("the TRNK key of bank 2", "The step had pressed all its keys by then.") << "";
     }
     // The keys that follow break too: they all go out, and the note says so.
     QTest::newRow("cut at SCAN, TRNK answering noise")
-        << "KEY00" << 1 << "cut" << whole << "KEY13, KEY13, though the reply to KEY13 could not be read either"
+        << "KEY00" << 1 << "cut" << whole
+        << said("the SCAN key of bank 2",
+                "The step still finished its keys: it pressed the TRNK key twice. The scanner's reply to the TRNK "
+                "key could not be read either.")
         << "KEY13";
 }
 
@@ -164,11 +182,11 @@ void TestBc245Speed::brokenReplyEndsTheStep()
 {
     // In a trunk scan: a broken reply ends the step's work there, the keys
     // it has begun still go out, so the scanner scans trunked again; the
-    // status line says so once, and the next step gives the next bank.
+    // status line says so once, naming the keys as the panel does, and the
+    // next step gives the next bank.
     QFETCH(QString, broken);
     QFETCH(int, nth);
     QFETCH(QString, kind);
-    QFETCH(QString, after);
     QFETCH(QString, noisy);
     sim_->update([](sim::ScannerState& s) {
         for (int bank : {1, 3})
@@ -188,13 +206,8 @@ void TestBc245Speed::brokenReplyEndsTheStep()
     // The scanner is left scanning trunked, never half way.
     QCOMPARE(sim_->mode(), std::string("MD11"));
     QCOMPARE(notes.size(), 1);
-    const QString note = notes[0];
-    QVERIFY2(note.contains(
-                 "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there."),
-             qPrintable(note));
-    QCOMPARE(note.contains("The rest of the step still went out: " + after + ". "), !after.isEmpty());
-    QCOMPARE(note.contains("still went out"), !after.isEmpty());
-    QVERIFY2(note.endsWith("Speed enhancement goes on with the next step."), qPrintable(note));
+    QVERIFY2(!notes[0].contains("KEY"), qPrintable(notes[0]));
+    QTEST(untimed(notes[0]), "said");
     QVERIFY(prompts_->requests.isEmpty());
     QVERIFY(c_->Timer2.isActive());
     if (!noisy.isEmpty())
@@ -209,21 +222,22 @@ void TestBc245Speed::timeoutStopsTheStep_data()
     QTest::addColumn<QString>("broken");   // the command whose reply breaks ("" for none)
     QTest::addColumn<int>("silentFrom");   // the command from which the scanner is silent
     QTest::addColumn<QStringList>("sent");
-    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("said");     // the note, after its time
     const QString connect = QStringLiteral(
-        " Check the cable and that the scanner is in Remote mode, then press Connect on the console and speed "
-        "enhancement goes on with the next step.");
+        " Check the cable and that the scanner is in Remote mode, then press Connect on the console's Options tab, "
+        "and speed enhancement will go on with the next step.");
     QTest::newRow("silent at the bank")
         << "" << 1 << QStringList{"SB B"}
         << "The scanner gave no reply for bank 2, so the speed enhancement step stopped there." + connect;
     QTest::newRow("silent at the first TRNK")
         << "" << 3 << QStringList{"SB B", "KEY00", "KEY13"}
-        << "The scanner gave no reply for bank 2, so the speed enhancement step stopped there." + connect;
+        << "The scanner gave no reply for the TRNK key of bank 2, so the speed enhancement step stopped there."
+            + connect;
     // The pattern of a pulled cable: a broken reply, then nothing.
     QTest::newRow("cut at SCAN, then silent")
         << "KEY00" << 3 << QStringList{"SB B", "KEY00", "KEY13"}
-        << "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there. Then the "
-           "scanner gave no reply for bank 2, so it may not be set back as it was."
+        << "The scanner's reply for the SCAN key of bank 2 could not be read during the speed enhancement step. The "
+           "step pressed its keys until the TRNK key got no reply."
             + connect;
 }
 
@@ -251,8 +265,11 @@ void TestBc245Speed::timeoutStopsTheStep()
     QTEST(sent(), "sent");
     QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
     QCOMPARE(notes.size(), 1);
-    QFETCH(QString, said);
-    QVERIFY2(notes[0].endsWith(said), qPrintable(notes[0]));
+    QTEST(untimed(notes[0]), "said");
+    // The longest of the notes still leaves the window within the screen.
+    const QSize least = c_->minimumSizeHint().expandedTo(c_->minimumSize());
+    QVERIFY2(least.width() <= 1366 && least.height() <= 670,
+             qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
     QVERIFY(!c_->MSComm1.PortOpen());
     QVERIFY(c_->Timer2.isActive());
 

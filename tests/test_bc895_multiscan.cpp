@@ -56,6 +56,8 @@ private slots:
     void brokenReplyEndsTheStep();
     void brokenReplyInTheKeysFinishesThem_data();
     void brokenReplyInTheKeysFinishesThem();
+    void timeoutStopsTheStep_data();
+    void timeoutStopsTheStep();
     void consoleGoesDuringTheErrorDisplay_data();
     void consoleGoesDuringTheErrorDisplay();
     void simulatedTrunkedBankSelection_data();
@@ -207,9 +209,12 @@ void TestBc895Multiscan::brokenReplyEndsTheStep_data()
     QTest::addColumn<int>("nth");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("sent");
-    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("said");     // the note, after its time
     for (const QString& kind : breakKinds())
-        QTest::addRow("%s at the mode", qPrintable(kind)) << "MD" << 1 << kind << QStringList{"MD"} << "the mode";
+        QTest::addRow("%s at the mode", qPrintable(kind))
+            << "MD" << 1 << kind << QStringList{"MD"}
+            << "The scanner's reply for the mode could not be read, so the multiscan step stopped there. Multiscan "
+               "goes on with the next step.";
 }
 
 void TestBc895Multiscan::brokenReplyEndsTheStep()
@@ -219,7 +224,6 @@ void TestBc895Multiscan::brokenReplyEndsTheStep()
     QFETCH(QString, broken);
     QFETCH(int, nth);
     QFETCH(QString, kind);
-    QFETCH(QString, place);
     f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
     tick({0, 11});   // conventional A, trunked B
     turnOn();
@@ -227,10 +231,7 @@ void TestBc895Multiscan::brokenReplyEndsTheStep()
     breakReply(*f_.sim, broken.toStdString(), nth, kind);
     QTEST(step(), "sent");
     QCOMPARE(notes().size(), 1);
-    QVERIFY2(notes()[0].contains("The scanner's reply for " + place
-                                 + " could not be read, so the multiscan step stopped there. Multiscan goes on with "
-                                   "the next step."),
-             qPrintable(notes()[0]));
+    QTEST(untimed(notes()[0]), "said");
     QVERIFY(f_.prompts->requests.isEmpty());
     QVERIFY(form_->Timer1.isActive());
     QVERIFY(!step().isEmpty());
@@ -238,49 +239,81 @@ void TestBc895Multiscan::brokenReplyEndsTheStep()
 
 void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem_data()
 {
-    // Conventional A and trunked B ticked: the second step keys trunked
-    // bank B, the third leaves its trunk scan for the conventional group.
+    // Trunked B and the conventional banks ticked: the second step keys
+    // trunked bank B, the third leaves its trunk scan for the conventional
+    // group.
+    QTest::addColumn<QString>("banks");    // the conventional banks ticked
     QTest::addColumn<int>("stepNo");
     QTest::addColumn<QString>("broken");   // the command whose reply breaks
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("sent");
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("after");    // what of the step still went out after the break
+    QTest::addColumn<QString>("said");     // the note, after its time
     QTest::addColumn<QString>("mode");     // the simulated scanner's mode after the step
     const QStringList trunked{"MD", "MD", "KEY13", "KEY21 B", "KEY00"};
-    const QStringList conventional = QStringList{"MD", "KEY13"} + repeat("MD", 8) + QStringList{"SB A", "KEY00"};
+    const auto conventional = [](const QString& banks) {
+        return QStringList{"MD", "KEY13"} + repeat("MD", 8) + QStringList{"SB " + banks, "KEY00"};
+    };
+    const auto said = [](const QString& where, const QString& keys) {
+        return "The scanner's reply for " + where + " could not be read during the multiscan step. " + keys
+            + " Multiscan goes on with the next step.";
+    };
+    const QString allPressed = QStringLiteral("The step had pressed all its keys by then.");
     for (const QString& kind : {QStringLiteral("cut"), QStringLiteral("garbage")}) {
-        const auto row = [&kind](const char* name, int stepNo, const char* broken) -> QTestData& {
-            return QTest::addRow("%s: %s", qPrintable(kind), name) << stepNo << QString(broken) << kind;
+        const auto row = [&kind](const char* name, const char* banks, int stepNo, const char* broken) -> QTestData& {
+            return QTest::addRow("%s: %s", qPrintable(kind), name) << QString(banks) << stepNo << QString(broken)
+                                                                   << kind;
         };
         // The bank was keyed after all: the scanner scans it, "IS" is not asked.
-        row("TRUNK of trunked bank B", 2, "KEY13") << trunked << "trunked bank B" << "KEY21 B, KEY00"
-                                                   << "MD09";
-        row("bank key B", 2, "KEY21") << trunked << "trunked bank B" << "KEY00" << "MD09";
-        row("SCAN of trunked bank B", 2, "KEY00") << trunked << "trunked bank B" << "" << "MD09";
+        row("TRUNK of trunked bank B", "A", 2, "KEY13")
+            << trunked
+            << said("the TRUNK key of trunked bank B",
+                    "The step still finished its keys: it pressed the bank key B and the SCAN key.")
+            << "MD09";
+        row("bank key B", "A", 2, "KEY21")
+            << trunked
+            << said("the bank key B of trunked bank B", "The step still finished its keys: it pressed the SCAN key.")
+            << "MD09";
+        row("SCAN of trunked bank B", "A", 2, "KEY00")
+            << trunked << said("the SCAN key of trunked bank B", allPressed) << "MD09";
+        row("scan lists of trunked bank B", "A", 2, "IS")
+            << trunked + QStringList{"IS"} << said("the ID scan lists of trunked bank B", allPressed) << "MD09";
         // Out of the trunk scan, the step gives the conventional group the
         // banks and SCAN without asking the mode again.
-        row("TRUNK leaving the trunk scan", 3, "KEY13")
-            << QStringList{"MD", "KEY13", "SB A", "KEY00"} << "the TRUNK key" << "SB A, KEY00" << "MD00";
-        row("conventional banks", 3, "SB") << conventional << "the conventional banks A" << "KEY00"
-                                            << "MD00";
-        row("SCAN of the conventional banks", 3, "KEY00") << conventional << "the conventional banks A" << ""
-                                                          << "MD00";
+        row("TRUNK leaving the trunk scan", "A", 3, "KEY13")
+            << QStringList{"MD", "KEY13", "SB A", "KEY00"}
+            << said("the TRUNK key",
+                    "The step still finished its keys: it set the scanner to bank A alone, then pressed the SCAN "
+                    "key.")
+            << "MD00";
+        row("TRUNK leaving the trunk scan for three banks", "ACF", 3, "KEY13")
+            << QStringList{"MD", "KEY13", "SB ACF", "KEY00"}
+            << said("the TRUNK key",
+                    "The step still finished its keys: it set the scanner to the bank list A, C and F, then "
+                    "pressed the SCAN key.")
+            << "MD00";
+        row("conventional banks", "ACF", 3, "SB")
+            << conventional("ACF")
+            << said("the conventional banks A, C and F", "The step still finished its keys: it pressed the SCAN key.")
+            << "MD00";
+        row("SCAN of the conventional banks", "A", 3, "KEY00")
+            << conventional("A") << said("the SCAN key of the conventional bank A", allPressed) << "MD00";
     }
 }
 
 void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem()
 {
     // Once a step has pressed a key, a broken reply does not leave the
-    // scanner half way: the rest of the step's keys go out, then one note.
+    // scanner half way: the rest of the step's keys go out, then one note
+    // that names them as the keypad does.
+    QFETCH(QString, banks);
     QFETCH(int, stepNo);
     QFETCH(QString, broken);
     QFETCH(QString, kind);
-    QFETCH(QString, place);
-    QFETCH(QString, after);
     QFETCH(QString, mode);
     f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
-    tick({0, 11});
+    for (const QChar bank : banks)
+        form_->MSBank[bank.unicode() - 'A']->setChecked(true);
+    tick({11});
     turnOn();
     for (int i = 1; i < stepNo; ++i)
         QVERIFY(!step().isEmpty());
@@ -290,12 +323,69 @@ void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem()
     QCOMPARE(f_.sim->state().bc895.trunkBank, 'B');
     QCOMPARE(notes().size(), 1);
     const QString note = notes()[0];
-    QVERIFY2(note.contains("The scanner's reply for " + place + " could not be read"), qPrintable(note));
-    QCOMPARE(note.contains("The rest of the step still went out: " + after + ". "), !after.isEmpty());
-    QCOMPARE(note.contains("still went out"), !after.isEmpty());
-    QVERIFY2(note.endsWith("Multiscan goes on with the next step."), qPrintable(note));
+    QVERIFY2(!note.contains("KEY") && !note.contains("stopped there"), qPrintable(note));
+    QTEST(untimed(note), "said");
     QVERIFY(f_.prompts->requests.isEmpty());
     QVERIFY(form_->Timer1.isActive());
+}
+
+void TestBc895Multiscan::timeoutStopsTheStep_data()
+{
+    // The second step keys trunked bank B: MD, MD, TRUNK, bank key B, SCAN.
+    QTest::addColumn<QString>("broken");   // the command whose reply is cut ("" for none)
+    QTest::addColumn<int>("silentFrom");   // the command from which the scanner is silent
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QString>("said");     // the note, after its time
+    const QString connect = QStringLiteral(
+        " Check the cable and that the scanner is in Remote mode, then press Connect on the console's Options tab, "
+        "and multiscan will go on with the next step.");
+    QTest::newRow("silent at the bank key")
+        << "" << 4 << QStringList{"MD", "MD", "KEY13", "KEY21 B"}
+        << "The scanner gave no reply for the bank key B of trunked bank B, so the multiscan step stopped there."
+            + connect;
+    // The pattern of a pulled cable: a broken reply, then nothing.
+    QTest::newRow("cut at TRUNK, then silent")
+        << "KEY13" << 5 << QStringList{"MD", "MD", "KEY13", "KEY21 B", "KEY00"}
+        << "The scanner's reply for the TRUNK key of trunked bank B could not be read during the multiscan step. "
+           "The step pressed its keys until the SCAN key got no reply."
+            + connect;
+}
+
+void TestBc895Multiscan::timeoutStopsTheStep()
+{
+    // After the exchange's own message the status line says where the step
+    // stopped and that multiscan waits for Connect; then it goes on.
+    QFETCH(QString, broken);
+    QFETCH(int, silentFrom);
+    f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
+    tick({0, 11});
+    turnOn();
+    QVERIFY(!step().isEmpty());
+    form_->Frequency->setText("Scanning");
+    f_.sim->clearCommands();
+    if (!broken.isEmpty())
+        breakReply(*f_.sim, broken.toStdString(), 1, QStringLiteral("cut"));
+    sim::Faults faults = f_.sim->faults();
+    faults.silentFrom = silentFrom;
+    f_.sim->setFaults(faults);
+    const NotesSeen seen(form_);
+    form_->Timer1_Timer();
+    QTEST(toQt(f_.sim->commands()), "sent");
+    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QCOMPARE(seen.texts.size(), 1);
+    QTEST(untimed(seen.texts[0]), "said");
+    // The longest of the notes still leaves the window within the screen.
+    const QSize least = form_->minimumSizeHint().expandedTo(form_->minimumSize());
+    QVERIFY2(least.width() <= 1366 && least.height() <= 670,
+             qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+    QVERIFY(!form_->MSComm1.PortOpen());
+    QVERIFY(form_->Timer1.isActive());
+
+    // Connected again, the next step goes on without a word.
+    f_.sim->clearFaults();
+    QVERIFY(form_->MSComm1.setPortOpen(true));
+    QVERIFY(!step().isEmpty());
+    QVERIFY(notes().isEmpty());
 }
 
 void TestBc895Multiscan::trunkScanLeftFirst()

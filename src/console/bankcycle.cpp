@@ -74,7 +74,31 @@ bool BankCycle::Scanning(const QLabel* frequency)
     return frequency->text() == QLatin1String("Scanning");
 }
 
-CycleStep::CycleStep(ConsoleWindow* console) : rule_(console)
+namespace {
+
+bool isKey(const QString& command)
+{
+    return command.startsWith(QLatin1String("KEY"));
+}
+
+// The letters of a bank list command ("SB ACF").
+QString bankListLetters(const QString& command)
+{
+    return command.mid(3);
+}
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+        + items.last();
+}
+
+} // namespace
+
+CycleStep::CycleStep(ConsoleWindow* console, const CycleNames& names) : rule_(console), names_(names)
 {
     // A step cut off by a timeout says where, behind the timeout's message;
     // one that finds the port closed already has nothing to add.
@@ -89,9 +113,10 @@ QString CycleStep::ask(const QString& command, const QString& where)
 
 void CycleStep::set(const QString& command, const QString& where)
 {
-    const bool key = command.startsWith(QLatin1String("KEY"));
+    const bool key = isKey(command);
+    const QString at = !key ? where : where.isEmpty() ? name(command) : name(command) + QStringLiteral(" of ") + where;
     if (!rule_.stopped()) {
-        rule_.send(command, where);
+        rule_.send(command, at);
         keysBegun_ = keysBegun_ || key;
         return;
     }
@@ -99,7 +124,8 @@ void CycleStep::set(const QString& command, const QString& where)
         return;
     const QString reply = Module1::SendCommand(command);
     if (!rule_.linkUp()) {
-        rule_.closingTimedOut(where);
+        rule_.closingTimedOut(at);
+        closingLost_ = command;
         return;
     }
     closing_ << command;
@@ -107,22 +133,84 @@ void CycleStep::set(const QString& command, const QString& where)
         closingBroke_ = command;
 }
 
-void CycleStep::report(const QString& what, const QString& cycling)
+QString CycleStep::banks(const QString& letters) const
+{
+    QStringList named;
+    for (const QChar letter : letters)
+        named << (names_.numberedBanks ? QString::number(letter.unicode() - u'A' + 1) : QString(letter));
+    return listed(named);
+}
+
+QString CycleStep::name(const QString& command) const
+{
+    if (!isKey(command))
+        return QStringLiteral("the bank list ") + banks(bankListLetters(command));
+    for (const KeyLegend& k : names_.keys) {
+        const QString code = QLatin1String(k.command);
+        if (command == code)
+            return QLatin1String(k.name);
+        if (code.endsWith(QLatin1Char(' ')) && command.startsWith(code))
+            return QString(QLatin1String(k.name)).arg(command.mid(code.size()));
+    }
+    return QStringLiteral("a key");
+}
+
+QString CycleStep::closingDone() const
+{
+    QStringList clauses;
+    QStringList keys;   // the keys pressed one after the other
+    const auto keysDone = [&clauses, &keys] {
+        if (!keys.isEmpty())
+            clauses << QStringLiteral("pressed ") + listed(keys);
+        keys.clear();
+    };
+    for (qsizetype i = 0; i < closing_.size();) {
+        const QString& command = closing_[i];
+        if (!isKey(command)) {
+            keysDone();
+            const QString letters = bankListLetters(command);
+            clauses << QStringLiteral("set the scanner to ")
+                    + (letters.size() == 1 ? QStringLiteral("bank ") + banks(letters) + QStringLiteral(" alone")
+                                           : name(command));
+            ++i;
+            continue;
+        }
+        qsizetype times = 1;
+        while (i + times < closing_.size() && closing_[i + times] == command)
+            ++times;
+        keys << name(command)
+                + (times == 1 ? QString() : times == 2 ? QStringLiteral(" twice") : QStringLiteral(" %1 times").arg(times));
+        i += times;
+    }
+    keysDone();
+    return QStringLiteral("it ") + clauses.join(QStringLiteral(", then "));
+}
+
+void CycleStep::report()
 {
     QString rest;
-    if (!closing_.isEmpty()) {
-        rest = QStringLiteral("The rest of the step still went out: ") + closing_.join(QStringLiteral(", "));
-        if (!closingBroke_.isEmpty())
-            rest += QStringLiteral(", though the reply to ") + closingBroke_
-                + QStringLiteral(" could not be read either");
-        rest += QStringLiteral(". ");
+    if (keysBegun_ && rule_.broke()) {
+        // The work stopped, but the keys went on: the step did not stop there.
+        rule_.goesOnAfterStop();
+        if (!closingLost_.isEmpty()) {
+            rest = QStringLiteral("The step pressed its keys until ") + name(closingLost_)
+                + QStringLiteral(" got no reply. ");
+        } else if (closing_.isEmpty()) {
+            rest = QStringLiteral("The step had pressed all its keys by then. ");
+        } else {
+            rest = QStringLiteral("The step still finished its keys: ") + closingDone() + QStringLiteral(". ");
+            if (!closingBroke_.isEmpty())
+                rest += QStringLiteral("The scanner's reply to ") + name(closingBroke_)
+                    + QStringLiteral(" could not be read either. ");
+        }
     }
-    QString goesOn = cycling + QStringLiteral(" goes on with the next step.");
-    if (!rule_.linkUp()) {
+    const QString cycling = QLatin1String(names_.cycling);
+    if (rule_.linkUp()) {
+        rest += cycling + QStringLiteral(" goes on with the next step.");
+    } else {
         // After a timeout the steps wait for Connect.
-        QString next = cycling;
-        next[0] = next[0].toLower();
-        goesOn = rule_.advice(next + QStringLiteral(" goes on with the next step"));
+        rest += StopRule::CheckThenConnect(QStringLiteral("the console's Options tab")) + QStringLiteral(", and ")
+            + cycling.left(1).toLower() + cycling.mid(1) + QStringLiteral(" will go on with the next step.");
     }
-    rule_.tellOnStatusLine(what, rest + goesOn);
+    rule_.tellOnStatusLine(QLatin1String(names_.step), rest);
 }

@@ -54,22 +54,40 @@ private:
     QTimer& timer_;
 };
 
+// How a console's note names what its cycling sends: the keys a step
+// presses by their legends on that console's own keypad or panel, and its
+// banks by letter or by number.
+struct KeyLegend {
+    const char* command;   // ending in a blank: the command takes an argument
+    const char* name;      // "the SCAN key"; "%1" stands for the argument
+};
+
+struct CycleNames {
+    const char* step;       // "the multiscan step"
+    const char* cycling;    // "Multiscan"
+    std::span<const KeyLegend> keys;
+    bool numberedBanks;     // banks 1 to 10 rather than A to J
+};
+
 // The exchanges of one step. What the step asks, and what it sends before
 // its first key, is its work: a broken reply ends the work there. From its
 // first key on, whatever the step still sends but its questions (the rest of
 // its keys, a bank list between them) is its closing: it goes out whatever
 // the replies, while the port is open, so that a step never leaves the
 // scanner half way through its keys (out of trunk scanning, or holding a
-// bank). Then the step says once, on the console's status line, where its
-// work stopped and which keys still went out.
+// bank). Then the step says once, on the console's status line, in the
+// words of the console's panel, where the reply broke, which keys still
+// went out, and that cycling goes on.
 class CycleStep {
 public:
-    explicit CycleStep(ConsoleWindow* console);
+    CycleStep(ConsoleWindow* console, const CycleNames& names);
 
     // A question ("MD", "IS"): its reply, or "" once the work has stopped.
     QString ask(const QString& command, const QString& where);
-    // A key or a bank list: part of the work until the work stops, then part
-    // of the closing once a key has gone out, else not sent.
+    // A key or a bank list for `where` (a key's place is said as "the SCAN
+    // key of <where>", or the key alone when `where` is empty): part of the
+    // work until the work stops, then part of the closing once a key has
+    // gone out, else not sent.
     void set(const QString& command, const QString& where);
 
     // The work has stopped (a broken reply, or the link went down).
@@ -77,14 +95,23 @@ public:
     // Nothing more of the step goes out: its work stopped before a key.
     bool ended() const { return rule_.stopped() && !keysBegun_; }
 
-    // The word owed to the user, once: where `what` stopped, what of the
-    // step still went out after that, then that `cycling` goes on with the
-    // next step (after a timeout, once the console is connected again).
-    void report(const QString& what, const QString& cycling);
+    // Banks given by their letters, as the console names them: "A, C and F",
+    // or "2, 4 and 5" on a console that numbers its banks.
+    QString banks(const QString& letters) const;
+
+    // The word owed to the user, once.
+    void report();
 
 private:
+    // "the TRUNK key", "the bank key B", "the bank list A, C and F".
+    QString name(const QString& command) const;
+    // What went out after the work stopped: "it pressed the TRNK key twice".
+    QString closingDone() const;
+
     StopRule rule_;
+    const CycleNames& names_;
     bool keysBegun_ = false;
     QStringList closing_;       // what went out after the work stopped
     QString closingBroke_;      // the first of those whose reply broke too
+    QString closingLost_;       // the one of those that got no reply
 };

@@ -11,6 +11,15 @@
 
 using Module1::SendCommand;
 
+namespace {
+// The keys a step presses, as the front panel names them.
+constexpr KeyLegend kPanelLegends[] = {
+    {"KEY00", "the SCAN key"},
+    {"KEY13", "the TRNK key"},
+};
+constexpr CycleNames kSpeedEnhancementNames{"the speed enhancement step", "Speed enhancement", kPanelLegends, true};
+} // namespace
+
 BankCycle Form2::SpeedEnhancement()
 {
     return BankCycle(QStringLiteral("SpeedE"), MSBank, Option5, Option6, Timer2);
@@ -45,8 +54,8 @@ void Form2::Timer2_Timer()
     // A broken reply to the bank list ends the step there; once SCAN has
     // gone out, the step's other keys still go out, so that the scanner
     // is never left half way between trunk scanning and not.
-    CycleStep step(this);
-    const QString where = QStringLiteral("bank %1").arg(*bank + 1);
+    CycleStep step(this, kSpeedEnhancementNames);
+    const QString where = QStringLiteral("bank ") + step.banks(QString(QChar('A' + *bank)));
     step.set(QStringLiteral("SB ") + QChar('A' + *bank), where);
     step.set(QStringLiteral("KEY00"), where);
     // In a trunk scan the scanner takes the new bank after TRNK twice.
@@ -54,6 +63,5 @@ void Form2::Timer2_Timer()
         step.set(QStringLiteral("KEY13"), where);
         step.set(QStringLiteral("KEY13"), where);
     }
-    step.report(QStringLiteral("the speed enhancement step"),
-                QStringLiteral("Speed enhancement"));
+    step.report();
 }

@@ -26,6 +26,14 @@ QString bankLetter(int position)
 {
     return QString(QChar('A' + position % kConventionalPositions));
 }
+
+// The keys a step presses, as the keypad names them.
+constexpr KeyLegend kKeypadLegends[] = {
+    {"KEY00", "the SCAN key"},
+    {"KEY13", "the TRUNK key"},
+    {"KEY21 ", "the bank key %1"},
+};
+constexpr CycleNames kMultiscanNames{"the multiscan step", "Multiscan", kKeypadLegends, false};
 } // namespace
 
 std::function<void(const QString&)> Form4::ErrorDisplayShown;
@@ -78,12 +86,12 @@ void Form4::Timer1_Timer()
         return;
     QPointer<Form4> self(this);
     multiscanStepRunning_ = true;
-    CycleStep step(this);
+    CycleStep step(this, kMultiscanNames);
     MultiscanStep(step);
     if (!self)
         return;
     multiscanStepRunning_ = false;
-    step.report(QStringLiteral("the multiscan step"), QStringLiteral("Multiscan"));
+    step.report();
 }
 
 bool Form4::MultiscanStep(CycleStep& step)
@@ -97,7 +105,7 @@ bool Form4::MultiscanStep(CycleStep& step)
         if (step.ended())
             break;
         if (mode == QLatin1String("MD09"))
-            step.set(QStringLiteral("KEY13"), QStringLiteral("the TRUNK key"));   // leave the trunk scan first
+            step.set(QStringLiteral("KEY13"), QString());   // leave the trunk scan first
 
         if (p < kConventionalPositions) {
             QString letters;
@@ -106,7 +114,9 @@ bool Form4::MultiscanStep(CycleStep& step)
                     letters += bankLetter(k);
             if (letters.isEmpty())
                 continue;
-            const QString where = QStringLiteral("the conventional banks ") + letters;
+            const QString where = (letters.size() == 1 ? QStringLiteral("the conventional bank ")
+                                                       : QStringLiteral("the conventional banks "))
+                + step.banks(letters);
             step.set(QStringLiteral("SB ") + letters, where);
             step.set(QStringLiteral("KEY00"), where);
             Timer1.setInterval(kConventionalDwellMs);
@@ -120,7 +130,8 @@ bool Form4::MultiscanStep(CycleStep& step)
         step.set(QStringLiteral("KEY13"), where);
         step.set(QStringLiteral("KEY21 ") + bankLetter(p), where);
         step.set(QStringLiteral("KEY00"), where);
-        if (step.ask(QStringLiteral("IS"), where) == QLatin1String("NG") && !TrunkedBankError())
+        if (step.ask(QStringLiteral("IS"), QStringLiteral("the ID scan lists of ") + where) == QLatin1String("NG")
+            && !TrunkedBankError())
             return false;
         Timer1.setInterval(kTrunkedDwellMs);
         return true;

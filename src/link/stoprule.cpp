@@ -174,8 +174,7 @@ QString StopRule::advice(const QString& again) const
 {
     if (needsConnect()) {
         if (!stopped_)
-            return QStringLiteral("Check the cable and that the scanner is in Remote mode, then press Connect on "
-                                  "the console's Options tab.");
+            return CheckThenConnect(QStringLiteral("the console's Options tab")) + QLatin1Char('.');
         return QStringLiteral("Check the cable and that the scanner is in Remote mode, press Connect on the "
                               "console's Options tab, then ")
             + again + QLatin1Char('.');
@@ -185,6 +184,11 @@ QString StopRule::advice(const QString& again) const
     if (closingBroke_)
         return QStringLiteral("Check the cable, and set the scanner back by hand where it is not.");
     return QString();
+}
+
+QString StopRule::CheckThenConnect(const QString& where)
+{
+    return QStringLiteral("Check the cable and that the scanner is in Remote mode, then press Connect on ") + where;
 }
 
 QString StopRule::Count(int count, const QString& one, const QString& many)

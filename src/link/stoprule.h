@@ -64,8 +64,9 @@ public:
     // exchange's own message (a transfer, which leaves part of its work done).
     void tellAfterTimeout() { afterTimeout_ = true; }
     // The operation runs again by itself after a stop (a loop of the polling
-    // tick): its message says what happened and leaves out the closing that
-    // broke after it, which the next run puts right.
+    // tick, the next step of a bank cycle): its message says what happened
+    // and leaves out the closing that broke after it, which the next run
+    // puts right or the operation tells itself.
     void goesOnAfterStop() { goesOn_ = true; }
 
     // One exchange of the closing sequence: sent while the port is open,
@@ -91,6 +92,10 @@ public:
     // also Connect on the console's Options tab, then `again` ("click
     // Download Now to run the download again").
     QString advice(const QString& again) const;
+    // "Check the cable and that the scanner is in Remote mode, then press
+    // Connect on <where>": the advice after a timeout when nothing is left to
+    // run again.
+    static QString CheckThenConnect(const QString& where);
     // `count` with its noun: "1 channel", "2 channels".
     static QString Count(int count, const QString& one, const QString& many);
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QThread>
+#include <QTime>
 #include <QWidget>
 #include <sys/resource.h>
 
@@ -42,6 +43,13 @@ NotesSeen::NotesSeen(ConsoleWindow* console)
 NotesSeen::~NotesSeen()
 {
     QObject::disconnect(watch_);
+}
+
+QString untimed(const QString& note)
+{
+    const bool timed = note.size() >= 10 && note.mid(8, 2) == QLatin1String("  ")
+        && QTime::fromString(note.left(8), QStringLiteral("HH:mm:ss")).isValid();
+    return timed ? note.mid(10) : note;
 }
 
 void addRowsAroundBound()

@@ -52,6 +52,10 @@ private:
     QMetaObject::Connection watch_;
 };
 
+// A status line note without the time it begins with ("HH:mm:ss  "); a
+// note without that time comes back whole, so that it compares unequal.
+QString untimed(const QString& note);
+
 // The int column "over" with the rows "bound - 1", "bound" and "bound + 1"
 // (-1, 0, 1): a size just under, at and just over a reader's bound.
 void addRowsAroundBound();

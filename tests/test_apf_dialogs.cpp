@@ -458,17 +458,44 @@ void TestApfDialogs::exportKeepsToTheReadersBounds()
     const QByteArray exported = line(QByteArray::number(last + 1).constData(), "155.1600", "nfm", " ", " ", tag.constData());
 
     if (over > 0) {
+        // Why, and the way out from the window that stays open.
         const QString why = bound == "file"
-            ? QString("The file would be too large for an APF file (%1 bytes; at most %2)")
+            ? QString("The file would be too large for an APF file (%1 bytes; at most %2). Please press \"Open APF "
+                      "File\" to choose another APF file, then \"Export Now\" again.")
                   .arg(kApfMaxFileBytes + 1)
                   .arg(kApfMaxFileBytes)
-            : QString("The record of channel 1 would be longer than the %1 characters an APF line may hold")
+            : QString("The record of channel 1 would be longer than the %1 characters an APF line may hold. "
+                      "Please untick channel 1 and press \"Export Now\" again.")
                   .arg(kApfMaxLineBytes);
         QCOMPARE(messages(), QStringList{"Export Error: An error occurred while exporting to this apf file: "
                                          + path("bound.apf") + ": " + why});
-        QVERIFY(DialogHost::Find("Form8"));
+        QCOMPARE(DialogHost::Find("Form8"), w);
         QCOMPARE(readFile("bound.apf"), before);
         QCOMPARE(QFile::exists(path("bound.apf")), bound == "file");
+
+        // Doing as it says exports the rest.
+        requests_.clear();
+        QString exportedTo = "bound.apf";
+        QByteArray expected = before;
+        if (bound == "file") {
+            exportedTo = "another.apf";
+            files_.push_back(path(exportedTo));
+            w->Command1->click();
+            QCOMPARE(w->Text1->text(), QString("1"));
+            expected = line("1", "155.1600", "nfm", " ", " ", "Export");
+        } else {
+            setChannel(2, "460.1250", " ", " ", "Next");
+            w->List1->setSelected(1, true);
+            w->List1->setSelected(0, false);
+            expected = line("1", "460.1250", "nfm", " ", " ", "Next");
+        }
+        w->Command3->click();
+        settle();
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!DialogHost::Find("Form8"));
+        QCOMPARE(readFile(exportedTo), expected);
+        if (bound == "file")
+            QCOMPARE(readFile("bound.apf"), before);
         return;
     }
     QVERIFY(messages().isEmpty());
@@ -505,7 +532,8 @@ void TestApfDialogs::exportRefusesWhatTheImportCannotReadBack()
     settle();
     QCOMPARE(messages(), QStringList{"Export Error: An error occurred while exporting to this apf file: "
                                      + path("quoted.apf") + ": The record of channel 2 " + why
-                                     + ", which an APF file cannot hold"});
+                                     + ", which an APF file cannot hold. Please untick channel 2 and press "
+                                       "\"Export Now\" again."});
     QVERIFY(DialogHost::Find("Form8"));
     QVERIFY(!QFile::exists(path("quoted.apf")));
 }
@@ -542,9 +570,14 @@ void TestApfDialogs::captionShowsWhole()
     const QString prefix = "Export APF File - ";
     const QFontMetrics caption(Form8::CaptionFont());
     QVERIFY2(caption.horizontalAdvance(title) <= w->captionRoom(), qPrintable(title));
-    if (caption.horizontalAdvance(prefix + file) + Form8::kTitleBarControls <= screenWidth) {
+    // Shortened only where the whole would not fit the screen: the window
+    // measures caption and path apart, with a pixel for rounding, so a path
+    // within a few pixels of the screen's width may go either way.
+    const int wholeWidth = caption.horizontalAdvance(prefix + file) + Form8::kTitleBarControls;
+    if (wholeWidth <= screenWidth - 3)
         QCOMPARE(title, prefix + file);
-    } else {
+    if (title != prefix + file) {
+        QVERIFY2(wholeWidth > screenWidth - 3, qPrintable(title));
         QCOMPARE(w->width(), screenWidth);
         QVERIFY2(title.startsWith(prefix + "/") && title.endsWith("d/list.apf") && title.contains(QChar(0x2026)),
                  qPrintable(title));

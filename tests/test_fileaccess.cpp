@@ -154,6 +154,21 @@ void TestFileAccess::sizeBounds()
     QCOMPARE(int(failure.why), int(Failure::TooLarge));
     QCOMPARE(failure.text, QString("The file is too large for %1 (%2 bytes)").arg(what).arg(max + 1));
     QFile::remove(path);
+    if (k == Kind::Help)
+        return;   // read only
+
+    // The writer stops at the same bound and tells its caller that the size
+    // was the reason, with nothing written.
+    QString error;
+    bool tooLarge = false;
+    QVERIFY(!FileAccess::ReplaceWhole(path, k, QByteArray(max + 1, 'x'), &error, &tooLarge));
+    QVERIFY(tooLarge);
+    QCOMPARE(error, QString("The file would be too large for %1 (%2 bytes; at most %3)").arg(what).arg(max + 1).arg(max));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY2(FileAccess::ReplaceWhole(path, k, QByteArray(max, 'x'), &error, &tooLarge), qPrintable(error));
+    QVERIFY(!tooLarge);
+    QCOMPARE(QFileInfo(path).size(), max);
+    QFile::remove(path);
 }
 
 void TestFileAccess::newFilesReplaceNothing()
@@ -253,6 +268,7 @@ void TestFileAccess::refusedWriteSaysWhy()
 
     QString error;
     QString listError;
+    bool listTooLarge = true;
     QString appendError;
     {
         std::unique_ptr<FileSizeLimit> limit;
@@ -266,13 +282,14 @@ void TestFileAccess::refusedWriteSaysWhy()
             QVERIFY(limit->set());
         }
         QVERIFY(!FileAccess::ReplaceWhole(whole, big, &error));
-        QVERIFY(!WriteSearchListFile(list, searches, &listError));
+        QVERIFY(!WriteSearchListFile(list, searches, &listError, &listTooLarge));
         std::unique_ptr<QFile> f = FileAccess::OpenToAppend(apf);
         QVERIFY(f);
         QVERIFY(!FileAccess::WriteAll(*f, big, &appendError));
     }
     QCOMPARE(error, reason);
     QCOMPARE(listError, reason);
+    QVERIFY(!listTooLarge);   // no room on the disk is not a list too large
     QCOMPARE(appendError, reason);
     // The old files are whole; no temporary is left beside them.
     QCOMPARE(contents(whole), QByteArray("old"));

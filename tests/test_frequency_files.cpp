@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -226,24 +227,38 @@ void TestFrequencyFiles::openOfABadFileChangesNothing_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("bytes");    // empty: no file
     QTest::addColumn<QString>("reason");
+    // What the grids hold before: "file" (the last file), "file, changed"
+    // (and changes the save question was told to drop), "part" (what could be
+    // read of a damaged last file), "nothing" (a last file of which nothing
+    // could be read), "empty" (no file yet), "changes" (no file, changes made).
+    QTest::addColumn<QString>("held");
     const QByteArray good = FrequencyFile::Serialize(markedImage("bad"));
+    const QByteArray oneLineShort = good.left(good.lastIndexOf('\n', good.size() - 2) + 1);
     QList<QByteArray> cut = good.split('\n');
     cut[11] = cut[11].left(cut[11].lastIndexOf(',')) + "\r";   // a field lost on line 12: the stream ends one short
-    QTest::newRow("BC895XLT, no such file") << "BC895" << QByteArray() << "File not found";
-    QTest::newRow("BC895XLT, one line short") << "BC895" << good.left(good.lastIndexOf('\n', good.size() - 2) + 1)
-                                              << "line 1300 is missing";
-    QTest::newRow("BC895XLT, a field cut on line 12") << "BC895" << cut.join('\n') << "line 12 has 7 of its 8 fields";
+    QTest::newRow("BC895XLT, no such file") << "BC895" << QByteArray() << "File not found" << "file";
+    QTest::newRow("BC895XLT, one line short") << "BC895" << oneLineShort << "line 1300 is missing" << "empty";
+    QTest::newRow("BC895XLT, a field cut on line 12") << "BC895" << cut.join('\n') << "line 12 has 7 of its 8 fields"
+                                                      << "part";
+    QTest::newRow("BC895XLT, one line short, changes") << "BC895" << oneLineShort << "line 1300 is missing"
+                                                       << "changes";
     QTest::newRow("BC245XLT, half a file") << "BC245" << good.left(good.size() / 2).append("\r\n")
-                                           << "a field on line 516 has no closing quote";
+                                           << "a field on line 516 has no closing quote" << "file, changed";
     QTest::newRow("BC245XLT, malformed") << "BC245" << QByteArray("\"1\"x,\"2\"\r\n") + good
-                                         << "unexpected text after a field on line 1";
+                                         << "unexpected text after a field on line 1" << "file";
+    QTest::newRow("BC245XLT, one line short") << "BC245" << oneLineShort << "line 1300 is missing" << "nothing";
+    QTest::newRow("BC245XLT, no such file, changes") << "BC245" << QByteArray() << "File not found" << "changes";
 }
 
 void TestFrequencyFiles::openOfABadFileChangesNothing()
 {
+    // The whole file is read before any cell changes: the message names the
+    // file and its first bad line, and says that nothing was loaded and what
+    // the grids, as they were, still show.
     QFETCH(QString, model);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
+    QFETCH(QString, held);
     const QString path = dir_->filePath("bad.kff");
     if (!bytes.isEmpty()) {
         QFile f(path);
@@ -251,23 +266,54 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
         f.write(bytes);
     }
     const QString last = dir_->filePath("last.kff");
-    QVERIFY(FrequencyFile::Write(last, markedImage("last")));
-    SaveSetting(model, "LastFreqFile", last);
+    if (held.startsWith("file") || held == "part") {
+        QByteArray lastBytes = FrequencyFile::Serialize(markedImage("last"));
+        if (held == "part")
+            lastBytes.chop(lastBytes.size() - lastBytes.indexOf('\n', lastBytes.size() / 2) - 1);
+        QFile f(last);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lastBytes);
+    } else if (held == "nothing") {
+        QVERIFY(QDir().mkpath(last));   // no plain file: not read at all
+    }
+    const bool named = held != "empty" && held != "changes";
+    if (named)
+        SaveSetting(model, "LastFreqFile", last);
     open(model);
+    QStringList expected;
+    if (held.endsWith("changes") || held.endsWith("changed")) {
+        f_.console->MSFlexGrid1->setTextMatrix(5, 7, "typed");
+        Module1::ScanlistDirty = true;
+        f_.prompts->answerNext(Prompt::No);
+        expected << kSaveQuestion;
+    }
     const Image before = grids();
+    const QString title = f_.console->windowTitle();
+    QCOMPARE(title, named ? "Kelmora - " + last : QString("Kelmora - Untitled"));
+    const QString setting = GetSetting(model, "LastFreqFile", "unset");
     f_.prompts->chooseFileNext(path);
     trigger("mnuOpenConv");
 
-    // The file is named, and where it went wrong: the first line that is no record.
-    QCOMPARE(messages(), (QStringList{"[Open Frequency File dialog]",
-                                      "An error occurred while reading the file: " + path + ": " + reason}));
+    QString shown;
+    if (held.startsWith("file"))
+        shown = "the grids still show " + last;
+    else if (held == "part")
+        shown = "the grids still show what could be read of " + last;
+    else if (held == "changes")
+        shown = "the grids still hold your changes, which are not saved in any file yet";
+    else
+        shown = "the grids are still empty";
+    expected << "[Open Frequency File dialog]"
+             << "An error occurred while reading the file: " + path + ": " + reason + ". Nothing was loaded; " + shown
+            + ".";
+    QCOMPARE(messages(), expected);
     const Prompt::Request& q = f_.prompts->requests.last();
     QCOMPARE(q.title, QString("File Error Encountered"));
     QCOMPARE(q.icon, Prompt::Exclamation);
     QCOMPARE(q.buttons, Prompt::OKOnly);
     QVERIFY(grids() == before);   // no row half old, half new
-    QCOMPARE(f_.console->windowTitle(), "Kelmora - " + last);
-    QCOMPARE(GetSetting(model, "LastFreqFile", "unset"), last);
+    QCOMPARE(f_.console->windowTitle(), title);
+    QCOMPARE(GetSetting(model, "LastFreqFile", "unset"), setting);
     // The file is not held: it can be written at once.
     QVERIFY(FrequencyFile::Write(path, markedImage("fixed")));
 }

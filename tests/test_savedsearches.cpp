@@ -357,50 +357,89 @@ void TestSavedSearches::unreadableFileIsNeverRewritten()
 
 void TestSavedSearches::saveKeepsToTheReadersBound_data()
 {
-    addRowsAroundBound();
+    QTest::addColumn<int>("over");         // the list with the new search, beyond the bound
+    QTest::addColumn<int>("nameLength");   // 0: some 3,000 characters
+    QTest::newRow("bound - 1") << -1 << 0;
+    QTest::newRow("bound") << 0 << 0;
+    QTest::newRow("bound + 1") << 1 << 0;
+    // A name of one character would just fit.
+    QTest::newRow("bound + 1, a name of two") << 1 << 2;
+    // No name is short enough: only fewer searches make room.
+    QTest::newRow("bound + 2, a name of two") << 2 << 2;
 }
 
 void TestSavedSearches::saveKeepsToTheReadersBound()
 {
-    // A long list on the console without a cap, and a name of some 3,000
-    // characters: the save is refused, saying why, where the list could no
-    // longer be read back.
+    // A long list on the console without a cap: the save is refused where
+    // the list could no longer be read back, saying why and what makes room,
+    // and what it says makes room does.
     QFETCH(int, over);
+    QFETCH(int, nameLength);
+    const qint64 max = kSearchListMaxBytes;
+    auto head = [](int index) { return QByteArray::number(index) + ",146,148,\""; };
+    // Short records, the last one's name padded so that the list ends where
+    // a name of `nameLength` takes it to the bound + `over`.
+    const qint64 leave = nameLength > 0 ? nameLength + 3 : 4000;
     QByteArray list;
     int n = 0;
-    while (list.size() < kSearchListMaxBytes - 4000)
-        list += QByteArray::number(n++) + ",146,148,\"s\"\r\n";
+    for (;;) {
+        const qint64 room = max + over - leave - list.size() - head(n).size() - 3 - head(n + 1).size();
+        list += head(n++) + QByteArray(room <= 40 ? int(room) : 1, 's') + "\"\r\n";
+        if (room <= 40)
+            break;
+    }
     writeList(list);
     Searches s = open("BC895");
     QCOMPARE(s.list->count(), n);
-    const QByteArray head = QByteArray::number(n) + ",146,148,\"";
-    const QString name(int(kSearchListMaxBytes + over - list.size() - head.size() - 3), QLatin1Char('n'));
-    QVERIFY(name.size() > 3000);
+    const QString name(int(max + over - list.size() - head(n).size() - 3), QLatin1Char('n'));
+    QVERIFY(nameLength > 0 ? name.size() == nameLength : name.size() > 3000);
     s.lower->setText("146");
     s.upper->setText("148");
     prompts_->typeNext(name);
     s.saveSearchAs();
 
-    if (over > 0) {
-        QCOMPARE(prompts_->texts(), (QStringList{"Enter the name for this search:",
-                                                 QString("An error occurred while saving the file: %1: The file would "
-                                                         "be too large for the search list (%2 bytes; at most %3)")
-                                                     .arg(listPath())
-                                                     .arg(kSearchListMaxBytes + 1)
-                                                     .arg(kSearchListMaxBytes)}));
-        QCOMPARE(readList(), list);
-        QCOMPARE(s.list->count(), n);
+    if (over <= 0) {
+        QCOMPARE(prompts_->texts(), QStringList{"Enter the name for this search:"});
+        QCOMPARE(readList(), list + head(n) + name.toLatin1() + "\"\r\n");
+        QCOMPARE(s.list->count(), n + 1);
+        QCOMPARE(s.list->item(n)->text(), name);
+        // The next start lists it.
+        resetProgram();
+        s = open("BC245");
+        QVERIFY(prompts_->requests.isEmpty());
+        QCOMPARE(s.list->count(), n + 1);
         return;
     }
-    QCOMPARE(prompts_->texts(), QStringList{"Enter the name for this search:"});
-    QCOMPARE(readList(), list + head + name.toLatin1() + "\"\r\n");
-    QCOMPARE(s.list->count(), n + 1);
-    QCOMPARE(s.list->item(n)->text(), name);
-    // The next start lists it.
-    resetProgram();
-    s = open("BC245");
-    QVERIFY(prompts_->requests.isEmpty());
-    QCOMPARE(s.list->count(), n + 1);
+    const bool shorterNameFits = name.size() - 1 >= over;
+    const QString refused = QString("An error occurred while saving the file: %1: The file would be too large for "
+                                    "the search list (%2 bytes; at most %3). Please delete saved searches you no "
+                                    "longer need (right-click one in the list and choose Delete Search), ")
+                                .arg(listPath())
+                                .arg(max + over)
+                                .arg(max)
+        + (shorterNameFits ? "or save this one under a shorter name." : "then save this one again.");
+    QCOMPARE(prompts_->texts(), (QStringList{"Enter the name for this search:", refused}));
+    QCOMPARE(prompts_->requests[1].title, QString("File Error Encountered"));
+    QCOMPARE(readList(), list);
+    QCOMPARE(s.list->count(), n);
+
+    // The way out, as the message gives it.
+    prompts_->clear();
+    QString saved = name;
+    if (shorterNameFits) {
+        saved.chop(over);
+    } else {
+        s.list->setCurrentRow(0);
+        prompts_->answerNext(Prompt::Yes);
+        s.deleteSelected();
+        QCOMPARE(s.list->count(), n - 1);
+        list = readList();
+    }
+    prompts_->typeNext(saved);
+    s.saveSearchAs();
+    QCOMPARE(prompts_->texts().last(), QString("Enter the name for this search:"));
+    QCOMPARE(readList(), list + head(s.list->count() - 1) + saved.toLatin1() + "\"\r\n");
+    QCOMPARE(s.list->item(s.list->count() - 1)->text(), saved);
 }
 
 void TestSavedSearches::searchCap_data()

@@ -7,6 +7,7 @@
 #include "module1.h"
 #include "prompt.h"
 #include "settings.h"
+#include "storedsettings.h"
 
 #include "files/fileaccess.h"
 
@@ -71,6 +72,23 @@ QString firstBadLine(const QByteArray& bytes)
 {
     const FrequencyFile::Partial partial = FrequencyFile::Salvage(bytes);
     return partial.reason.isEmpty() ? QStringLiteral("the file holds no whole memory") : partial.reason;
+}
+
+// After an Open that loaded nothing: what the grids still hold, in words
+// that name the file they show when there is one.
+QString nothingLoaded(const Console& c)
+{
+    const QString last = StoredSettings::LastFrequencyFile(c.section);
+    const bool lastDamaged = !last.isEmpty() && c.window->damagedFile == last;
+    if (!last.isEmpty() && !lastDamaged)
+        return QStringLiteral("Nothing was loaded; the grids still show %1.").arg(shown(last));
+    if (lastDamaged && c.window->damagedFileReadInPart)
+        return QStringLiteral("Nothing was loaded; the grids still show what could be read of %1.").arg(shown(last));
+    // No file, or none of it could be read: what the user put there since
+    // the console opened, or nothing.
+    if (Module1::ScanlistDirty)
+        return QStringLiteral("Nothing was loaded; the grids still hold your changes, which are not saved in any file yet.");
+    return QStringLiteral("Nothing was loaded; the grids are still empty.");
 }
 
 // A name from the open form of the file dialog (which also takes a name
@@ -195,12 +213,12 @@ void Open(const Console& c)
     FileAccess::Failure failure;
     const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::FrequencyFile, &failure);
     if (!bytes) {
-        fileError(QStringLiteral("reading"), path, failure.text);
+        fileError(QStringLiteral("reading"), path, failure.text + QStringLiteral(". ") + nothingLoaded(c));
         return;
     }
     const std::optional<Image> image = FrequencyFile::Parse(*bytes);
     if (!image) {
-        fileError(QStringLiteral("reading"), path, firstBadLine(*bytes));
+        fileError(QStringLiteral("reading"), path, firstBadLine(*bytes) + QStringLiteral(". ") + nothingLoaded(c));
         return;
     }
     MSFlexGrid& channels = *c.window->MSFlexGrid1;

@@ -44,7 +44,7 @@ void LoadLast(const Console& console, const QString& path);
 void New(const Console& console);
 // "Open Frequency File...": the save question, a name, then the grids from
 // that file once it has been read whole; a damaged file is refused, naming
-// its first bad line.
+// its first bad line and what the grids, left as they were, still show.
 void Open(const Console& console);
 // "Save Frequency File...": a name, then the grids written under it (over
 // the file the load could not read whole only after "... was read only in

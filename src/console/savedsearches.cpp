@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 const QString kFileError = QStringLiteral("File Error Encountered");
@@ -69,14 +71,32 @@ std::optional<SearchListFile> readFile(const QString& outcome)
     return file;
 }
 
-bool writeFile(const SearchListFile& file)
+// Writes the file; when it cannot be, says why, and when it is only too
+// large for the search list, what makes room (`wayOut`, if there is one).
+bool writeFile(const SearchListFile& file, const std::function<QString()>& wayOut = {})
 {
     QString error;
-    if (WriteSearchListFile(SearchListPath(), file, &error))
+    bool tooLarge = false;
+    if (WriteSearchListFile(SearchListPath(), file, &error, &tooLarge))
         return true;
-    Prompt::MsgBox(QStringLiteral("An error occurred while saving the file: %1: %2").arg(shownPath(), error),
-                   Prompt::OKOnly, Prompt::Exclamation, kFileError);
+    QString text = QStringLiteral("An error occurred while saving the file: %1: %2").arg(shownPath(), error);
+    if (tooLarge && wayOut)
+        text += QStringLiteral(". ") + wayOut();
+    Prompt::MsgBox(text, Prompt::OKOnly, Prompt::Exclamation, kFileError);
     return false;
+}
+
+// What makes room for a new search that the list cannot hold: fewer
+// searches always; a shorter name only while one of a single character
+// would still fit.
+QString roomForNewSearch(const SearchListFile& withIt, const QString& name)
+{
+    const qint64 over = withIt.text().size() - kSearchListMaxBytes;
+    const QString deleteSome =
+        QStringLiteral("Please delete saved searches you no longer need (right-click one in the list and choose Delete Search)");
+    if (name.toUtf8().size() - 1 >= over)
+        return deleteSome + QStringLiteral(", or save this one under a shorter name.");
+    return deleteSome + QStringLiteral(", then save this one again.");
 }
 
 } // namespace
@@ -191,7 +211,7 @@ void SavedSearches::SaveSearchAs()
     record.upper = RoundSearchLimit(*upper);
     record.name = name;
     file->append(record);
-    if (writeFile(*file))
+    if (writeFile(*file, [&] { return roomForNewSearch(*file, name); }))
         remember(record);
     refillAfterChange();
 }

@@ -90,25 +90,33 @@ void Form8::Command3_Click()
         r.ApfLockout = grid.TextMatrix(row, ChCol_Lockout) == QLatin1String("X") ? QStringLiteral("l") : QStringLiteral(" ");
         r.ApfTag = grid.TextMatrix(row, ChCol_Alpha);
         if (const QString fault = ApfLineFault(r); !fault.isEmpty()) {
-            // The import could not read such a line back as it was written.
-            exportError(QStringLiteral("The record of channel %1 ").arg(row) + fault);
+            // The import could not read such a line back as it was written;
+            // the other ticked channels can go without it.
+            exportError(QStringLiteral("The record of channel %1 ").arg(row) + fault,
+                        QStringLiteral("Please untick channel %1 and press \"Export Now\" again.").arg(row));
             return;
         }
         records.append(r);
     }
     QString error;
-    if (!AppendApfRecords(CommonDialog1.FileName, records, &error)) {
+    bool tooLarge = false;
+    if (!AppendApfRecords(CommonDialog1.FileName, records, &error, &tooLarge)) {
         // A file that could not be written is said so; the window stays, so
-        // the user can choose another.
-        exportError(error);
+        // the user can choose another. A full file is no dead end: one
+        // export (300 lines of at most 1 KiB) fits a new file many times.
+        exportError(error, tooLarge ? QStringLiteral("Please press \"Open APF File\" to choose another APF file, "
+                                                     "then \"Export Now\" again.")
+                                    : QString());
         return;
     }
     close();
 }
 
-void Form8::exportError(const QString& reason)
+void Form8::exportError(const QString& reason, const QString& wayOut)
 {
-    Prompt::MsgBox(QStringLiteral("An error occurred while exporting to this apf file: ")
-                       + QDir::toNativeSeparators(CommonDialog1.FileName) + QStringLiteral(": ") + reason,
-                   Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Export Error"));
+    QString text = QStringLiteral("An error occurred while exporting to this apf file: ")
+        + QDir::toNativeSeparators(CommonDialog1.FileName) + QStringLiteral(": ") + reason;
+    if (!wayOut.isEmpty())
+        text += QStringLiteral(". ") + wayOut;
+    Prompt::MsgBox(text, Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("Export Error"));
 }

@@ -20,6 +20,7 @@ public:
     void Command3_Click();
 
 private:
-    // Says why nothing was exported; the window stays for another file.
-    void exportError(const QString& reason);
+    // Says why nothing was exported, and what to do about it when there is
+    // something (`wayOut`); the window stays for another file.
+    void exportError(const QString& reason, const QString& wayOut = QString());
 };

@@ -187,8 +187,10 @@ QString ApfLineFault(const ApfRecord& r)
     return QString();
 }
 
-bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error)
+bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error, bool* tooLarge)
 {
+    if (tooLarge)
+        *tooLarge = false;
     // Nothing goes into the file that the reader would refuse it for.
     for (const ApfRecord& r : records) {
         if (const QString fault = ApfLineFault(r); !fault.isEmpty()) {
@@ -216,6 +218,8 @@ bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QS
         !refused.isEmpty()) {
         if (error)
             *error = refused;
+        if (tooLarge)
+            *tooLarge = true;
         return false;
     }
     // Every write goes to the end, wherever the last byte was read.

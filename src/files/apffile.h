@@ -62,5 +62,6 @@ QString ApfLineFault(const ApfRecord& record);
 // last line lacks its line end gets one first, so its last record and the
 // first new one stay apart. False with the reason when it cannot be written,
 // and, with nothing written, when a line would not fit or the file would grow
-// past kApfMaxFileBytes: the reader would then refuse the whole file.
-bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error);
+// past kApfMaxFileBytes (then `tooLarge` is set): the reader would then
+// refuse the whole file.
+bool AppendApfRecords(const QString& path, const QVector<ApfRecord>& records, QString* error, bool* tooLarge = nullptr);

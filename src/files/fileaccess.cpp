@@ -326,9 +326,12 @@ bool ReplaceWhole(const QString& path, QByteArrayView data, QString* error)
     return true;
 }
 
-bool ReplaceWhole(const QString& path, Kind kind, QByteArrayView data, QString* error)
+bool ReplaceWhole(const QString& path, Kind kind, QByteArrayView data, QString* error, bool* tooLarge)
 {
-    if (const QString refused = TooLargeToWrite(kind, data.size()); !refused.isEmpty()) {
+    const QString refused = TooLargeToWrite(kind, data.size());
+    if (tooLarge)
+        *tooLarge = !refused.isEmpty();
+    if (!refused.isEmpty()) {
         if (error)
             *error = refused;
         return false;

@@ -101,7 +101,8 @@ bool WriteAll(QFileDevice& file, QByteArrayView data, QString* error);
 // the reason, on any failure; the old file is then untouched.
 bool ReplaceWhole(const QString& path, QByteArrayView data, QString* error);
 // The same for a file of `kind`: refused, with nothing written, when the
-// data is more than the kind's reader takes (TooLargeToWrite).
-bool ReplaceWhole(const QString& path, Kind kind, QByteArrayView data, QString* error);
+// data is more than the kind's reader takes (TooLargeToWrite; `tooLarge`
+// then tells the caller, which may know a way out to offer).
+bool ReplaceWhole(const QString& path, Kind kind, QByteArrayView data, QString* error, bool* tooLarge = nullptr);
 
 } // namespace FileAccess

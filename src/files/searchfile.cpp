@@ -233,7 +233,7 @@ std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* e
     return SearchListFile::parse(*bytes);
 }
 
-bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error)
+bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error, bool* tooLarge)
 {
-    return FileAccess::ReplaceWhole(path, FileAccess::Kind::SearchList, file.text(), error);
+    return FileAccess::ReplaceWhole(path, FileAccess::Kind::SearchList, file.text(), error, tooLarge);
 }

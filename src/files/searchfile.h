@@ -85,5 +85,5 @@ std::optional<SearchListFile> ReadSearchListFile(const QString& path, QString* e
 // Writes the whole file at `path`, all or nothing: the text goes to a
 // temporary file beside it, which then replaces the old one. False, with
 // `error`, when that fails or the text would be larger than
-// kSearchListMaxBytes; the old file is then as it was.
-bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error);
+// kSearchListMaxBytes (then `tooLarge` is set); the old file is then as it was.
+bool WriteSearchListFile(const QString& path, const SearchListFile& file, QString* error, bool* tooLarge = nullptr);

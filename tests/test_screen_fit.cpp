@@ -1,0 +1,139 @@
+// Windows that change their size while they are shown, on a screen of
+// 1366 x 768 pixels: the consoles keep their height whatever their status
+// line says.
+#include "support/consolefixture.h"
+#include "support/testmain.h"
+
+#include "files/frequencyfile.h"
+#include "link/module1.h"
+#include "link/settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+
+using namespace testing;
+
+namespace {
+
+const QRect kScreen(0, 0, 1366, 768);
+
+QString where(const QRect& r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestScreenFit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { f_.setUp(); }
+    void cleanup() { f_.tearDown(); }
+
+    void longNoteKeepsTheConsoleHeight_data();
+    void longNoteKeepsTheConsoleHeight();
+
+private:
+    // The console of `model` opened as the start-up opens it and shown; its frame on the screen.
+    QRect showConsole(const QString& model);
+
+    ConsoleFixture f_;
+};
+
+void TestScreenFit::initTestCase()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->availableGeometry() != kScreen)
+        QSKIP("the screen's size is set only where the tests run headless");
+}
+
+QRect TestScreenFit::showConsole(const QString& model)
+{
+    ConsoleWindow* c = f_.open(model);
+    if (!c)
+        return QRect();
+    c->show();
+    if (!QTest::qWaitForWindowExposed(c, kWindowWaitMs))
+        return QRect();
+    settle();
+    return c->frameGeometry();
+}
+
+void TestScreenFit::longNoteKeepsTheConsoleHeight_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("pathLength");   // of the damaged last frequency file
+    for (const char* model : {"BC895", "BC245"})
+        for (int length : {35, 140, 250})
+            QTest::addRow("%s, a path of %d characters", model, length) << QString(model) << length;
+}
+
+void TestScreenFit::longNoteKeepsTheConsoleHeight()
+{
+    // The note on a last frequency file that could not be read whole names
+    // its path: however long, it keeps to one line of the status line,
+    // shortened in its middle, and shows whole as the line's tooltip; the
+    // console opens as tall as without a note, within the screen.
+    QFETCH(QString, model);
+    QFETCH(int, pathLength);
+    const QRect plain = showConsole(model);
+    QVERIFY(!plain.isEmpty());
+    f_.tearDown();
+    f_.setUp();
+
+    QTemporaryDir dir(QDir::tempPath() + "/kf-XXXXXX");
+    QVERIFY(dir.isValid());
+    const QString path = dir.path() + '/' + QString(qMax(1, pathLength - int(dir.path().size()) - 5), 'd') + ".kff";
+    QByteArray bytes = FrequencyFile::Serialize(FrequencyFile::Image());
+    bytes.chop(bytes.size() - bytes.lastIndexOf('\n', bytes.size() - 2) - 1);   // one line short
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(bytes) == bytes.size());
+    }
+    SaveSetting(model, "LastFreqFile", path);
+    const QRect frame = showConsole(model);
+    ConsoleWindow& c = *f_.console;
+    const QString note = c.statusNote();
+    QCOMPARE(note, QString("%1 was read only in part (line 1300 is missing); the rest of the memory is left empty.")
+                       .arg(QDir::toNativeSeparators(path)));
+
+    QCOMPARE(frame.size(), plain.size());
+    QVERIFY2(kScreen.contains(frame), qPrintable(where(frame)));
+    QVERIFY2(frame.height() <= 700, qPrintable(where(frame)));
+
+    auto* label = c.findChild<QLabel*>("StatusNote");
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->toolTip(), note);
+    const auto shownOnOneLine = [&](const char* when) {
+        const QFontMetrics fm = label->fontMetrics();
+        const int room = label->contentsRect().width();
+        QVERIFY2(label->text() == fm.elidedText(note, Qt::ElideMiddle, room), when);
+        QVERIFY2(fm.horizontalAdvance(label->text()) <= room, when);
+        QVERIFY2(label->contentsRect().height() >= fm.height(), when);
+        QVERIFY2(c.rect().contains(QRect(label->mapTo(&c, QPoint(0, 0)), label->size())), when);
+        if (fm.horizontalAdvance(note) > room) {
+            // Shortened in the middle: its beginning and its end are shown.
+            QVERIFY2(label->text().startsWith(note.left(10)) && label->text().endsWith(note.right(10))
+                         && label->text().contains(QChar(0x2026)),
+                     qPrintable(label->text()));
+        }
+    };
+    shownOnOneLine("as the console opened");
+
+    // Wider, the line shows more of the note; the height stays.
+    const QString narrow = label->text();
+    c.resize(kScreen.width() - (frame.width() - c.width()), c.height());
+    settle();
+    QCOMPARE(c.frameGeometry().height(), frame.height());
+    shownOnOneLine("widened");
+    QVERIFY(label->text().size() >= narrow.size());
+}
+
+KELMORA_TEST_MAIN_ON_SCREEN(TestScreenFit, 1366, 768)
+#include "test_screen_fit.moc"

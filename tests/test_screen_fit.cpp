@@ -1,9 +1,12 @@
 // Windows that change their size while they are shown, on a screen of
-// 1366 x 768 pixels: the consoles keep their height whatever their status
-// line says.
+// 1366 x 768 pixels: the search skip memory window, which grows by its notes,
+// stays on the screen whole; the consoles keep their height whatever their
+// status line says.
 #include "support/consolefixture.h"
 #include "support/testmain.h"
 
+#include "checklist.h"
+#include "dialogs/frmlockouts.h"
 #include "files/frequencyfile.h"
 #include "link/module1.h"
 #include "link/settings.h"
@@ -12,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -26,6 +31,12 @@ QString where(const QRect& r)
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// Where a control stands on the screen.
+QRect onScreen(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
 } // namespace
 
 class TestScreenFit : public QObject {
@@ -35,6 +46,8 @@ private slots:
     void init() { f_.setUp(); }
     void cleanup() { f_.tearDown(); }
 
+    void skipMemoryGrowsWithinTheScreen_data();
+    void skipMemoryGrowsWithinTheScreen();
     void longNoteKeepsTheConsoleHeight_data();
     void longNoteKeepsTheConsoleHeight();
 
@@ -62,6 +75,71 @@ QRect TestScreenFit::showConsole(const QString& model)
         return QRect();
     settle();
     return c->frameGeometry();
+}
+
+void TestScreenFit::skipMemoryGrowsWithinTheScreen_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("silentAt");   // the command of "Done" the scanner does not answer
+    QTest::addColumn<int>("dpi");            // as the desktop's font size stands for it
+    QTest::newRow("BC895XLT talkgroup IDs, 168 dpi") << "BC895" << "MD08" << "ILR 4816" << 168;
+    QTest::newRow("BC245XLT frequencies, 168 dpi") << "BC245" << "MD03" << "SS01545700" << 168;
+    // More text than the window's column holds within the screen's height.
+    QTest::newRow("BC245XLT frequencies, 288 dpi") << "BC245" << "MD03" << "SS01545700" << 288;
+}
+
+void TestScreenFit::skipMemoryGrowsWithinTheScreen()
+{
+    // The scanner stops answering while "Done" writes the list back: the
+    // note that says so grows the window, which keeps its whole frame on the
+    // screen, its buttons, its list and its texts shown whole.
+    QFETCH(QString, model);
+    QFETCH(QString, mode);
+    QFETCH(QString, silentAt);
+    QFETCH(int, dpi);
+    const DesktopFontSize fontSize(QApplication::font().pointSizeF() * dpi / 96);
+    QVERIFY(!showConsole(model).isEmpty());
+    ConsoleWindow* console = f_.console;
+    Module1::Mode = mode;
+    console->mode->setText(mode);
+    f_.sim->setMode(mode.toStdString());
+    QPointer<frmLockouts> w = frmLockouts::Open();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w, kWindowWaitMs));
+    const QRect room = w->screen()->availableGeometry();
+    QCOMPARE(room, kScreen);
+    const QRect before = w->frameGeometry();
+    QVERIFY2(room.contains(before), qPrintable(where(before)));
+
+    breakReply(*f_.sim, silentAt.toStdString(), 1, "silent");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QVERIFY(w && w->isVisible());
+    QVERIFY(w->Label2->isVisibleTo(w));
+    QVERIFY2(w->Label2->text().contains("so Done stopped there"), qPrintable(w->Label2->text()));
+
+    const QRect frame = w->frameGeometry();
+    QVERIFY2(frame.height() > before.height(), qPrintable(where(frame)));
+    QVERIFY2(room.contains(frame), qPrintable(where(frame)));
+    QList<QRect> placed;
+    for (QWidget* c : QList<QWidget*>{w->List1, w->Label1, w->Label2, w->Command1, w->Command2}) {
+        const QRect at = onScreen(c);
+        QVERIFY2(room.contains(at), qPrintable(c->objectName() + ": " + where(at)));
+        QVERIFY2(w->geometry().contains(at), qPrintable(c->objectName() + ": " + where(at)));
+        for (const QRect& other : placed)
+            QVERIFY2(!at.intersects(other), qPrintable(c->objectName()));
+        placed << at;
+    }
+    // Still a list to tick entries in.
+    QVERIFY(w->List1->height() >= 3 * w->List1->sizeHintForRow(0));
+    for (QLabel* l : {w->Label1, w->Label2}) {
+        const QRect needed = l->fontMetrics().boundingRect(l->contentsRect(), Qt::TextWordWrap | int(l->alignment()),
+                                                           l->text());
+        QVERIFY2(l->contentsRect().height() >= needed.height() && l->contentsRect().width() >= needed.width(),
+                 qPrintable(l->objectName()));
+    }
 }
 
 void TestScreenFit::longNoteKeepsTheConsoleHeight_data()

@@ -1,11 +1,13 @@
 // Windows that change their size while they are shown, on a screen of
-// 1366 x 768 pixels: the search skip memory window, which grows by its notes,
-// stays on the screen whole; the consoles keep their height whatever their
-// status line says.
+// 1366 x 768 pixels: the search skip memory and trunking system type
+// windows, which grow by their notes, stay on the screen whole; the consoles
+// keep their height whatever their status line says.
 #include "support/consolefixture.h"
 #include "support/testmain.h"
 
 #include "checklist.h"
+#include "dialogs/dialoghost.h"
+#include "dialogs/form3.h"
 #include "dialogs/frmlockouts.h"
 #include "files/frequencyfile.h"
 #include "link/module1.h"
@@ -48,6 +50,8 @@ private slots:
 
     void skipMemoryGrowsWithinTheScreen_data();
     void skipMemoryGrowsWithinTheScreen();
+    void trunkTypeNoteShowsWithinTheScreen_data();
+    void trunkTypeNoteShowsWithinTheScreen();
     void longNoteKeepsTheConsoleHeight_data();
     void longNoteKeepsTheConsoleHeight();
 
@@ -140,6 +144,48 @@ void TestScreenFit::skipMemoryGrowsWithinTheScreen()
         QVERIFY2(l->contentsRect().height() >= needed.height() && l->contentsRect().width() >= needed.width(),
                  qPrintable(l->objectName()));
     }
+}
+
+void TestScreenFit::trunkTypeNoteShowsWithinTheScreen_data()
+{
+    QTest::addColumn<int>("dpi");   // as the desktop's font size stands for it
+    QTest::newRow("96 dpi") << 96;
+    QTest::newRow("168 dpi") << 168;
+}
+
+void TestScreenFit::trunkTypeNoteShowsWithinTheScreen()
+{
+    // The scanner does not report the bank being programmed: the note that
+    // says so shows whole, the window grown for it, and the window stays on
+    // the screen though it stood at the screen's bottom edge.
+    QFETCH(int, dpi);
+    const DesktopFontSize fontSize(QApplication::font().pointSizeF() * dpi / 96);
+    QVERIFY(!showConsole("BC245").isEmpty());
+    f_.sim->setReply("TB", "TB A TYPE1");
+    QPointer<Form3> w = new Form3(f_.console);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    w->Form_Load();
+    DialogHost::PlaceOver(w, f_.console);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w, kWindowWaitMs));
+    w->move(w->frameGeometry().left(), kScreen.bottom() + 1 - w->frameGeometry().height());
+    const QRect before = w->frameGeometry();
+    QVERIFY2(kScreen.contains(before), qPrintable(where(before)));
+
+    f_.sim->setReply("TB", "");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QVERIFY(w && w->isVisible());
+    QLabel* note = w->Label2;
+    QVERIFY2(note->text().contains("did not report the bank"), qPrintable(note->text()));
+    QVERIFY2(note->height() >= note->heightForWidth(note->width()),
+             qPrintable(QString("%1 < %2").arg(note->height()).arg(note->heightForWidth(note->width()))));
+    const QRect frame = w->frameGeometry();
+    QVERIFY2(kScreen.contains(frame), qPrintable(where(frame)));
+    for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->geometry().contains(onScreen(c)), qPrintable(c->objectName()));
+    w->close();
 }
 
 void TestScreenFit::longNoteKeepsTheConsoleHeight_data()

@@ -692,7 +692,7 @@ void TestFrequencyFiles::notesOutlastTheMenus()
 {
     // The status line's notes stay while the user goes to the File menu to
     // act on them: a pass of the mouse over the menu bar, or Alt+F and
-    // Escape, leave them shown whole.
+    // Escape, leave them shown, on one line and whole in its tooltip.
     QFETCH(QString, model);
     QFETCH(bool, damaged);
     QFETCH(bool, portRefused);
@@ -744,14 +744,16 @@ void TestFrequencyFiles::notesOutlastTheMenus()
     QVERIFY(QTest::qWaitForWindowActive(&c, kWindowWaitMs));
     auto* label = c.findChild<QLabel*>("StatusNote");
     QVERIFY(label);
-    const auto shownWhole = [&](const char* after) {
+    const auto shown = [&](const char* after) {
         QApplication::processEvents();
-        QVERIFY2(label->isVisible() && label->text() == note, after);
+        QVERIFY2(label->isVisible() && label->toolTip() == note, after);
+        QVERIFY2(label->text() == label->fontMetrics().elidedText(note, Qt::ElideMiddle, label->contentsRect().width()),
+                 after);
         const QRect at(label->mapTo(&c, QPoint(0, 0)), label->size());
         QVERIFY2(c.rect().contains(at), after);
-        QVERIFY2(label->height() >= label->heightForWidth(label->width()), after);
+        QVERIFY2(label->contentsRect().height() >= label->fontMetrics().height(), after);
     };
-    shownWhole("at first");
+    shown("at first");
 
     QMenuBar* bar = c.menuBar();
     // Moves through the window system, as the pointer's do: each menu title
@@ -761,7 +763,7 @@ void TestFrequencyFiles::notesOutlastTheMenus()
         QCOMPARE(bar->activeAction(), menu);
     }
     QTest::mouseMove(c.windowHandle(), c.centralWidget()->mapTo(&c, QPoint(5, 5)));
-    shownWhole("after the mouse passed over the menu bar");
+    shown("after the mouse passed over the menu bar");
 
     QTest::keyClick(&c, Qt::Key_F, Qt::AltModifier);
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -770,7 +772,7 @@ void TestFrequencyFiles::notesOutlastTheMenus()
     QTest::keyClick(popup, Qt::Key_Escape);
     QTest::keyClick(bar, Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
-    shownWhole("after Alt+F and Escape");
+    shown("after Alt+F and Escape");
 }
 
 void TestFrequencyFiles::typedChannelSurvivesARestart()

@@ -129,19 +129,14 @@ void ApfDialog::setFileCaption(const QString& caption, const QString& path)
     const QFontMetrics fm(CaptionFont());
     const QString file = QDir::toNativeSeparators(path);
     int widest = 1366;
-    QRect room;
-    if (const QScreen* s = screen()) {
-        room = s->availableGeometry();
-        widest = qMin(widest, room.width());
-    }
+    if (const QScreen* s = screen())
+        widest = qMin(widest, s->availableGeometry().width());
     const int least = kDesignSize.expandedTo(minimumSizeHint()).width();
     const int whole = fm.horizontalAdvance(caption) + fm.horizontalAdvance(file) + 2;   // a pixel for rounding
     const int wanted = qMax(least, qMin(widest, whole + kTitleBarControls));
     if (wanted != width()) {
         resize(wanted, height());
-        // A shown window that grew past the screen's edge comes back onto it.
-        if (isVisible() && room.isValid() && frameGeometry().right() > room.right())
-            move(qMax(room.left(), room.right() + 1 - frameGeometry().width()), y());
+        DialogHost::KeepOnScreen(this);
     }
     setWindowTitle(caption
                    + fm.elidedText(file, Qt::ElideMiddle, qMax(captionRoom() - fm.horizontalAdvance(caption), 0)));

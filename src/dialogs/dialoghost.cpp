@@ -20,6 +20,28 @@ QWidget* Find(const QString& name)
     return nullptr;
 }
 
+namespace {
+
+// The frame the window system puts around a window.
+QMargins frameOf(const QWidget* window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
+// A frame moved, as little as it takes, onto the screen's room; one larger
+// than the room keeps its top left corner (title bar and first controls) on it.
+QRect within(QRect frame, const QRect& room)
+{
+    frame.moveLeft(qMax(room.left(), qMin(frame.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(qMax(room.top(), qMin(frame.top(), room.bottom() + 1 - frame.height())));
+    return frame;
+}
+
+} // namespace
+
 // Centred on its console and kept within the console's screen: without a
 // window manager to place it, a window would open in the screen's corner,
 // over the console's menu.
@@ -29,17 +51,34 @@ void PlaceOver(QWidget* dialog, const QWidget* console)
         dialog->adjustSize();
     // Its frame, not yet made, taken to be as wide as the console's.
     const QRect consoleFrame = console->frameGeometry();
-    const QRect inside = console->geometry();
-    const QMargins frame(inside.left() - consoleFrame.left(), inside.top() - consoleFrame.top(),
-                         consoleFrame.right() - inside.right(), consoleFrame.bottom() - inside.bottom());
-    QRect at = QRect(QPoint(0, 0), dialog->size()).marginsAdded(frame);
+    QRect at = QRect(QPoint(0, 0), dialog->size()).marginsAdded(frameOf(console));
     at.moveCenter(consoleFrame.center());
-    if (const QScreen* screen = console->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.moveLeft(qMax(room.left(), qMin(at.left(), room.right() + 1 - at.width())));
-        at.moveTop(qMax(room.top(), qMin(at.top(), room.bottom() + 1 - at.height())));
-    }
+    if (const QScreen* screen = console->screen())
+        at = within(at, screen->availableGeometry());
     dialog->move(at.topLeft());   // move() places the frame
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    if (!window->isVisible())
+        return;   // placed when it is shown
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect at = within(frame, screen->availableGeometry());
+    if (at.topLeft() != frame.topLeft())
+        window->move(at.topLeft());
+}
+
+QSize Room(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window not yet shown has no frame yet: it will have its parent's.
+    const QWidget* framed = window->isVisible() || !window->parentWidget() ? window : window->parentWidget()->window();
+    return screen->availableGeometry().marginsRemoved(frameOf(framed)).size();
 }
 
 namespace {

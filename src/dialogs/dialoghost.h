@@ -6,6 +6,7 @@
 // the caller: a test drives the dialog like any other window.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,16 @@ namespace DialogHost {
 
 // Moves `dialog` (not yet shown) to the centre of `over`, within its screen.
 void PlaceOver(QWidget* dialog, const QWidget* over);
+
+// A shown window that has grown comes back within its screen's available
+// area: moved up and left as far as it takes, never past the area's top
+// left corner, so that a window larger than the area keeps its title bar and
+// first controls on it. Windows that grow after they are shown call it.
+void KeepOnScreen(QWidget* window);
+// The most the window's contents can take on its screen: the screen's
+// available area less the window's frame (a window not yet shown is taken
+// to get its parent's frame).
+QSize Room(const QWidget* window);
 
 // The open (visible) top-level window named `name`, or null.
 QWidget* Find(const QString& name);

@@ -133,6 +133,7 @@ void Form3::Command1_Click()
         // A "TR" without its bank would program nothing the user chose.
         Label2->setText(QStringLiteral("The scanner did not report the bank being programmed. "
                                        "Press Continue to ask again, or close this window to skip the bank."));
+        fitLabel2();
         return;
     }
     const int type = Combo1->ListIndex();
@@ -146,6 +147,17 @@ void Form3::Command1_Click()
     send(command);
     MousePointer::SetHourglass(!stopped());
     close();
+}
+
+void Form3::fitLabel2()
+{
+    // The layout alone sizes a window for its labels' least height, not for
+    // the lines their text wraps to at the window's width.
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+    DialogHost::KeepOnScreen(this);
 }
 
 QString Form3::send(const QString& command)

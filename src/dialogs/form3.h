@@ -51,6 +51,9 @@ private:
     // One exchange, within the operation when there is one.
     QString send(const QString& command);
     bool stopped() const;
+    // Label2's new text may take more lines than the window has room for:
+    // the window grows to show it whole, and stays on its screen.
+    void fitLabel2();
 
     StopRule* rule_ = nullptr;
     QString where_;

@@ -73,22 +73,56 @@ void frmLockouts::placeControls()
     constexpr int kMargin = 12;
     constexpr int kWidth = 306;
     constexpr int kGap = 6;
+    constexpr int kListHeight = 262;
+    const int buttonWidth = std::max({140, Command1->sizeHint().width(), Command2->sizeHint().width()});
+    const int buttonHeight = std::max({34, Command1->sizeHint().height(), Command2->sizeHint().height()});
+    const auto labelHeight = [](const QLabel* label, int width) {
+        return std::max(label->heightForWidth(width), label->fontMetrics().height());
+    };
+    const auto windowHeight = [&](int width, int list) {
+        int y = kMargin + list + kGap;
+        for (const QLabel* label : {Label1, Label2})
+            if (!label->isHidden())
+                y += labelHeight(label, width) + kGap;
+        return y + 4 + buttonHeight + kMargin;
+    };
+
+    // A note can make the window taller than its screen: the list then gives
+    // up room down to a few entries (it scrolls), and beyond that the window
+    // widens, so that the notes take fewer lines, up to the screen's width.
+    // Its buttons stay on the screen.
+    const QSize room = DialogHost::Room(this);
+    const int row = std::max(List1->sizeHintForRow(0), List1->fontMetrics().lineSpacing());
+    const int leastList = std::min(kListHeight, 5 * row + 2 * List1->frameWidth());
+    const int widest = std::max(kWidth, room.width() - 2 * kMargin);
+    int width = kWidth;
+    int list = kListHeight;
+    for (int over = windowHeight(width, list) - room.height(); over > 0;
+         over = windowHeight(width, list) - room.height()) {
+        if (list > leastList)
+            list = std::max(leastList, list - over);
+        else if (width < widest)
+            width = std::min(widest, width + 40);
+        else
+            break;
+    }
+
     int y = kMargin;
-    List1->setGeometry(kMargin, y, kWidth, 262);
-    y += 262 + kGap;
+    List1->setGeometry(kMargin, y, width, list);
+    y += list + kGap;
     for (QLabel* label : {Label1, Label2}) {
         if (label->isHidden())
             continue;
-        const int height = std::max(label->heightForWidth(kWidth), label->fontMetrics().height());
-        label->setGeometry(kMargin, y, kWidth, height);
+        const int height = labelHeight(label, width);
+        label->setGeometry(kMargin, y, width, height);
         y += height + kGap;
     }
     y += 4;
-    const int buttonWidth = std::max({140, Command1->sizeHint().width(), Command2->sizeHint().width()});
-    const int buttonHeight = std::max({34, Command1->sizeHint().height(), Command2->sizeHint().height()});
     Command1->setGeometry(kMargin, y, buttonWidth, buttonHeight);
-    Command2->setGeometry(kMargin + kWidth - buttonWidth, y, buttonWidth, buttonHeight);
-    setFixedSize(2 * kMargin + kWidth, y + buttonHeight + kMargin);
+    Command2->setGeometry(kMargin + width - buttonWidth, y, buttonWidth, buttonHeight);
+    setFixedSize(2 * kMargin + width, y + buttonHeight + kMargin);
+    // Grown while shown (a note came, or a larger font): back onto the screen.
+    DialogHost::KeepOnScreen(this);
 }
 
 void frmLockouts::changeEvent(QEvent* event)

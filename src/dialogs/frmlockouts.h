@@ -63,7 +63,8 @@ private:
     void say(const QString& text);
     void hideNote();
     // Places the controls top to bottom, each label as tall as its text
-    // needs in the present font, and fits the window around them.
+    // needs in the present font, and fits the window around them, within
+    // its screen.
     void placeControls();
 
 protected:

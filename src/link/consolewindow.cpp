@@ -1,5 +1,6 @@
 #include "consolewindow.h"
 
+#include "elidedlabel.h"
 #include "module1.h"
 #include "portproblem.h"
 #include "prompt.h"
@@ -7,39 +8,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QStatusBar>
-
-namespace {
-
-// The status line's notes, wrapped to the status line's width and as tall as
-// their lines there: the label asks for no width of its own (a long note must
-// not widen the window) and, whenever its width changes, for the height its
-// text needs at that width. Layouts are not told that its height follows its
-// width: they would size the window for the label at its narrowest.
-class NoteLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-    bool hasHeightForWidth() const override { return false; }
-    QSize sizeHint() const override { return minimumSizeHint(); }
-    QSize minimumSizeHint() const override
-    {
-        // Until the status line has laid it out, it takes about the window's width.
-        const int wide = qMax(width(), window()->width() - 40);
-        return QSize(fontMetrics().averageCharWidth() * 10, QLabel::heightForWidth(wide));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        if (event->size().width() != event->oldSize().width())
-            updateGeometry();
-    }
-};
-
-} // namespace
 
 ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     : QMainWindow(parent), model_(model)
@@ -48,13 +17,13 @@ ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     Scantimer.setInterval(25);
     connect(&Scantimer, &QTimer::timeout, this, &ConsoleWindow::runTick);
     // The status line's notes stand in a permanent widget: a menu's status
-    // tip, shown as a passing message, would otherwise wipe them out.
+    // tip, shown as a passing message, would otherwise wipe them out. They
+    // keep to one line, so that however long they are the window keeps its
+    // height on the screen; what the line cannot hold its tooltip shows.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
-    StatusNote_ = new NoteLabel(this);
+    StatusNote_ = new ElidedLabel(this);
     StatusNote_->setObjectName(QStringLiteral("StatusNote"));
-    StatusNote_->setTextFormat(Qt::PlainText);
-    StatusNote_->setWordWrap(true);
     StatusNote_->hide();
     statusBar()->addPermanentWidget(StatusNote_, 1);
     Module1::RegisterConsole(this, model_);
@@ -90,16 +59,14 @@ void ConsoleWindow::ShowNote(Note kind, const QString& text)
     for (const QString& n : notes_)
         if (!n.isEmpty())
             shown << n;
-    // One paragraph, wrapped where the line is full: the status line takes
-    // no more lines than its words need.
-    StatusNote_->setText(shown.join(QStringLiteral("   ")));
+    StatusNote_->setFullText(shown.join(QStringLiteral("   ")));
     StatusNote_->setVisible(!shown.isEmpty());
     emit NoteShown(kind, text);
 }
 
 QString ConsoleWindow::statusNote() const
 {
-    return StatusNote_->text();
+    return StatusNote_->fullText();
 }
 
 void ConsoleWindow::EndProgress(const QString& word, const QString& channel)

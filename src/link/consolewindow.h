@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+class ElidedLabel;
 class MSFlexGrid;
 class QAction;
 class QLabel;
@@ -41,7 +42,8 @@ public:
     // console loaded, and where the last operation of several exchanges
     // stopped. Every note goes through ShowNote; they stand in a widget of
     // their own, which menus' status tips and other passing messages leave
-    // alone.
+    // alone, on one line: what the line cannot hold is cut from the middle,
+    // and the line's tooltip shows the whole.
     enum class Note { Port, File, Stop };
     void ShowNote(Note kind, const QString& text);
     // What the status line shows: the notes, in that order, three blanks apart.
@@ -151,7 +153,7 @@ private:
 
     QString model_;
     QString notes_[3];
-    QLabel* StatusNote_;
+    ElidedLabel* StatusNote_;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;

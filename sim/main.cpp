@@ -4,7 +4,8 @@
 //
 // Prints the device path as the first line of stdout (with --link: the link, which always
 // names the present line), then takes control lines on stdin:
-//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N    baud N    memory FILE    quit
+//   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N (0: answer again)    baud N
+//   memory FILE    quit
 //   hangup            the line hangs up, as a device pulled out, and comes back at once as a
 //                     new line under the link's name (reconnect to it)
 //   bare-cr REPLY     answer a bare carriage return with REPLY ("bare-cr off": ignore it again)
@@ -13,8 +14,9 @@
 //                     TEXT is a carriage return ("stream Z": a line without end, "stream \r":
 //                     a flood of empty lines; "stream off": answer again)
 //   break PREFIX N KIND  break the reply to the Nth command from now that begins with PREFIX, once:
-//                     KIND garbage (line noise), cut (half the reply, then silence) or runon (a line
-//                     far too long); "break off" forgets a break not yet made
+//                     KIND garbage (line noise), cut (half the reply, then silence), runon (a line
+//                     far too long) or silent (no reply from there on, until "silent 0");
+//                     "break off" forgets a break not yet made
 // A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"
 

@@ -52,6 +52,8 @@ private slots:
 private:
     void open(const QString& model);
     void setMode(const QString& code);
+    // "silent N": no reply from the Nth command on; "CMD=REPLY": that reply to CMD.
+    void setFault(const QString& fault);
     QStringList entries(const frmLockouts* w) const;
     QStringList frequencies() const;
     QStringList ids() const;
@@ -96,6 +98,17 @@ void TestSkipMemory::setMode(const QString& code)
     Module1::Mode = code;
     console_->mode->setText(code);
     sim_->setMode(code.toStdString());
+}
+
+void TestSkipMemory::setFault(const QString& fault)
+{
+    if (fault.startsWith("silent ")) {
+        sim::Faults f;
+        f.silentFrom = fault.mid(7).toInt();
+        sim_->setFaults(f);
+    } else {
+        sim_->setReply(fault.section('=', 0, 0).toStdString(), fault.section('=', 1).toStdString());
+    }
 }
 
 QStringList TestSkipMemory::entries(const frmLockouts* w) const
@@ -295,13 +308,7 @@ void TestSkipMemory::shortListChangesNothing()
     QFETCH(int, timeouts);
     open(model);
     setMode(mode);
-    if (fault.startsWith("silent ")) {
-        sim::Faults f;
-        f.silentFrom = fault.mid(7).toInt();
-        sim_->setFaults(f);
-    } else {
-        sim_->setReply(fault.section('=', 0, 0).toStdString(), fault.section('=', 1).toStdString());
-    }
+    setFault(fault);
     frmLockouts* w = frmLockouts::Open();
     QVERIFY(w);
     QStringList shown;
@@ -414,13 +421,7 @@ void TestSkipMemory::adviceReadsTheListAgain()
     QFETCH(QString, fault);
     open(model);
     setMode(mode);
-    if (fault.startsWith("silent ")) {
-        sim::Faults f;
-        f.silentFrom = fault.mid(7).toInt();
-        sim_->setFaults(f);
-    } else {
-        sim_->setReply(fault.section('=', 0, 0).toStdString(), fault.section('=', 1).toStdString());
-    }
+    setFault(fault);
     QPointer<frmLockouts> w = frmLockouts::Open();
     QVERIFY(w && w->incomplete());
     const QString note = w->Label2->text();

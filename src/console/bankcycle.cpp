@@ -87,15 +87,6 @@ QString bankListLetters(const QString& command)
     return command.mid(3);
 }
 
-// "a", "a and b", "a, b and c".
-QString listed(const QStringList& items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-        + items.last();
-}
-
 } // namespace
 
 CycleStep::CycleStep(ConsoleWindow* console, const CycleNames& names) : rule_(console), names_(names)
@@ -138,7 +129,7 @@ QString CycleStep::banks(const QString& letters) const
     QStringList named;
     for (const QChar letter : letters)
         named << (names_.numberedBanks ? QString::number(letter.unicode() - u'A' + 1) : QString(letter));
-    return listed(named);
+    return StopRule::Listed(named);
 }
 
 QString CycleStep::name(const QString& command) const
@@ -161,7 +152,7 @@ QString CycleStep::closingDone() const
     QStringList keys;   // the keys pressed one after the other
     const auto keysDone = [&clauses, &keys] {
         if (!keys.isEmpty())
-            clauses << QStringLiteral("pressed ") + listed(keys);
+            clauses << QStringLiteral("pressed ") + StopRule::Listed(keys);
         keys.clear();
     };
     for (qsizetype i = 0; i < closing_.size();) {

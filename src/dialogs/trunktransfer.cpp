@@ -59,19 +59,6 @@ bool StartTrunkBank(TransferRun& run, int bank)
     return false;
 }
 
-namespace {
-
-// "1", "1 and 3", "1, 3 and 5".
-QString listed(const QStringList& items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
-        + items.last();
-}
-
-} // namespace
-
 LeftOnBank LeftBehind(int bank, const QString& saved)
 {
     // The banks by their numbers, and the panel's key of each: 1 to 9, and 0
@@ -94,7 +81,7 @@ LeftOnBank LeftBehind(int bank, const QString& saved)
     left.said = QStringLiteral("The scanner may be left trunking on bank %1 alone").arg(bank + 1);
     if (!others.isEmpty())
         left.said += (others.size() == 1 ? QStringLiteral(", with bank ") : QStringLiteral(", with banks "))
-            + listed(others) + QStringLiteral(" inactive");
+            + StopRule::Listed(others) + QStringLiteral(" inactive");
     if (!active.contains(letter))
         left.said += QStringLiteral("; bank %1 was not active before").arg(bank + 1);
     left.said += QLatin1Char('.');
@@ -106,7 +93,8 @@ LeftOnBank LeftBehind(int bank, const QString& saved)
         ? QStringLiteral("set it back (press SCAN on the panel, then %1)").arg(trunk)
         : QStringLiteral("set the banks back (press SCAN on the panel, then %1 %2 with Active Banks chosen on the "
                          "Options tab, then %3)")
-              .arg(keys.size() == 1 ? QStringLiteral("the key") : QStringLiteral("the keys"), listed(keys), trunk);
+              .arg(keys.size() == 1 ? QStringLiteral("the key") : QStringLiteral("the keys"), StopRule::Listed(keys),
+                   trunk);
     return left;
 }
 

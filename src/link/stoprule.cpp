@@ -196,6 +196,14 @@ QString StopRule::Count(int count, const QString& one, const QString& many)
     return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
 }
 
+QString StopRule::Listed(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+        + items.last();
+}
+
 bool StopRule::tell(const QString& what, const QString& rest, const std::function<void(const QString&)>& show)
 {
     if (!owesMessage())

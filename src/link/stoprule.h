@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ConsoleWindow;
@@ -98,6 +99,8 @@ public:
     static QString CheckThenConnect(const QString& where);
     // `count` with its noun: "1 channel", "2 channels".
     static QString Count(int count, const QString& one, const QString& many);
+    // Items as a sentence lists them: "a", "a and b", "a, b and c".
+    static QString Listed(const QStringList& items);
 
     // The message, once, in a box with `title`, while it is owed, and after
     // `rest` the advice on what to do (`again`: "run the download again").

@@ -200,7 +200,7 @@ void CycleStep::report()
         rest += cycling + QStringLiteral(" goes on with the next step.");
     } else {
         // After a timeout the steps wait for Connect.
-        rest += StopRule::CheckThenConnect(QStringLiteral("the console's Options tab")) + QStringLiteral(", and ")
+        rest += StopRule::CheckThenConnect() + QStringLiteral(", and ")
             + cycling.left(1).toLower() + cycling.mid(1) + QStringLiteral(" will go on with the next step.");
     }
     rule_.tellOnStatusLine(QLatin1String(names_.step), rest);

@@ -85,14 +85,6 @@ QStringList idKeys(const QString& id)
     return keys;
 }
 
-// What a stop message tells the user to do to run the transfer again: the
-// console stays usable, so its menu item.
-QString again(const QAction* item, const QString& transfer)
-{
-    return QStringLiteral("choose ") + DialogHost::MenuItemWords(item) + QStringLiteral(" to run the ") + transfer
-        + QStringLiteral(" again");
-}
-
 } // namespace
 
 void Form4::connectTrunkTransfer()
@@ -141,7 +133,7 @@ void Form4::mnuOwnloadTrunk_Click()
     EndProgress(QStringLiteral("Reading ID's"));
     rule.tellInBox(QStringLiteral("Download Stopped"), QStringLiteral("the download"),
                    QStringLiteral("The IDs not read were left as they were."),
-                   again(mnuOwnloadTrunk, QStringLiteral("download")));
+                   DialogHost::ChooseToDo(mnuOwnloadTrunk, QStringLiteral("run the download again")));
     if (polling.resume(this))
         Scantimer.start();
 }
@@ -170,7 +162,8 @@ void Form4::mnuUploadTrunk_Click()
 
     StopRule rule(this);
     rule.tellAfterTimeout();
-    const QString runAgain = again(mnuUploadTrunk, QStringLiteral("upload"));
+    // The console stays usable: the menu item runs it again.
+    const QString runAgain = DialogHost::ChooseToDo(mnuUploadTrunk, QStringLiteral("run the upload again"));
     const QString signal = rule.send(QStringLiteral("SG"), kSignalPlace);
     const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
     if (!bank) {

@@ -133,12 +133,6 @@ bool BlocksConsole(const QWidget* dialog)
     return dialog && dialog->windowModality() != Qt::NonModal;
 }
 
-QString MenuEntry(const QWidget* dialog)
-{
-    return MenuItemWords(dialog ? qobject_cast<const QAction*>(dialog->property(kOpenedFrom).value<QObject*>())
-                                : nullptr);
-}
-
 QString MenuItemWords(const QAction* item)
 {
     if (!item)
@@ -150,15 +144,22 @@ QString MenuItemWords(const QAction* item)
     return withoutMnemonic(item->text());
 }
 
+QString ChooseToDo(const QAction* item, const QString& purpose)
+{
+    return QStringLiteral("choose ") + MenuItemWords(item) + QStringLiteral(" to ") + purpose;
+}
+
 RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose)
 {
     RunAgain again;
     again.closes = BlocksConsole(dialog) && rule.needsConnect();
-    const QString entry = MenuEntry(dialog);
-    const QString action = !again.closes   ? QStringLiteral("click ") + withoutMnemonic(button)
-        : entry.isEmpty()                  ? QStringLiteral("open this window again from the console's menu")
-                                           : QStringLiteral("choose ") + entry;
-    again.words = action + QStringLiteral(" to ") + purpose;
+    const auto* item = dialog ? qobject_cast<const QAction*>(dialog->property(kOpenedFrom).value<QObject*>()) : nullptr;
+    if (!again.closes)
+        again.words = QStringLiteral("click ") + withoutMnemonic(button) + QStringLiteral(" to ") + purpose;
+    else if (item)
+        again.words = ChooseToDo(item, purpose);
+    else
+        again.words = QStringLiteral("open this window again from the console's menu to ") + purpose;
     return again;
 }
 

@@ -53,9 +53,9 @@ bool BlocksConsole(const QWidget* dialog);
 // A menu item as a message names it: "Download From Scanner... in the
 // Conventional menu".
 QString MenuItemWords(const QAction* item);
-// The menu item that opened `dialog`, in those words; "" when it was not
-// opened from a menu.
-QString MenuEntry(const QWidget* dialog);
+// What a message says to do to `purpose` from the console's menu: "choose
+// Download From Scanner... in the Conventional menu to run the download again".
+QString ChooseToDo(const QAction* item, const QString& purpose);
 
 // After a stop, what the message tells the user to do to `purpose` ("run the
 // download again") from where they stand. When the port closed under a

@@ -170,14 +170,18 @@ QString StopRule::message(const QString& what, const QString& rest) const
     return text;
 }
 
+namespace {
+// What brings the line back after a timeout, as every stop message says it.
+const QString kCheckCable = QStringLiteral("Check the cable and that the scanner is in Remote mode");
+const QString kPressConnect = QStringLiteral("press Connect on the console's Options tab");
+} // namespace
+
 QString StopRule::advice(const QString& again) const
 {
     if (needsConnect()) {
         if (!stopped_)
-            return CheckThenConnect(QStringLiteral("the console's Options tab")) + QLatin1Char('.');
-        return QStringLiteral("Check the cable and that the scanner is in Remote mode, press Connect on the "
-                              "console's Options tab, then ")
-            + again + QLatin1Char('.');
+            return CheckThenConnect() + QLatin1Char('.');
+        return kCheckCable + QStringLiteral(", ") + kPressConnect + QStringLiteral(", then ") + again + QLatin1Char('.');
     }
     if (stopped_)
         return QStringLiteral("Check the cable, then ") + again + QLatin1Char('.');
@@ -186,9 +190,9 @@ QString StopRule::advice(const QString& again) const
     return QString();
 }
 
-QString StopRule::CheckThenConnect(const QString& where)
+QString StopRule::CheckThenConnect()
 {
-    return QStringLiteral("Check the cable and that the scanner is in Remote mode, then press Connect on ") + where;
+    return kCheckCable + QStringLiteral(", then ") + kPressConnect;
 }
 
 QString StopRule::Count(int count, const QString& one, const QString& many)

@@ -2,6 +2,7 @@
 // they send, On and Off, and the two-second step that gives the scanner one
 // ticked bank at a time (with TRNK twice while it scans trunked).
 #include "support/fixtures.h"
+#include "support/systemclicks.h"
 #include "support/testmain.h"
 
 #include "console_bc245xlt/form2.h"
@@ -273,9 +274,10 @@ void TestBc245Speed::timeoutStopsTheStep()
     QVERIFY(!c_->MSComm1.PortOpen());
     QVERIFY(c_->Timer2.isActive());
 
-    // Connected again, the next step gives the next bank.
+    // Connected again as the note says, the next step gives the next bank.
     sim_->clearFaults();
-    QVERIFY(c_->MSComm1.setPortOpen(true));
+    QVERIFY(pressConnect(c_));
+    c_->Scantimer.stop();   // the test runs the step itself
     QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
     QCOMPARE(notes.size(), 1);
 }

@@ -3,6 +3,7 @@
 // banks), what the simulated scanner ends up scanning, and the stop after a
 // trunked bank the scanner refuses.
 #include "test_bc895_fixture.h"
+#include "support/systemclicks.h"
 #include "support/testmain.h"
 
 #include "link/settings.h"
@@ -381,9 +382,10 @@ void TestBc895Multiscan::timeoutStopsTheStep()
     QVERIFY(!form_->MSComm1.PortOpen());
     QVERIFY(form_->Timer1.isActive());
 
-    // Connected again, the next step goes on without a word.
+    // Connected again as the note says, the next step goes on without a word.
     f_.sim->clearFaults();
-    QVERIFY(form_->MSComm1.setPortOpen(true));
+    QVERIFY(pressConnect(form_));
+    form_->Scantimer.stop();   // the test runs the step itself
     QVERIFY(!step().isEmpty());
     QVERIFY(notes().isEmpty());
 }

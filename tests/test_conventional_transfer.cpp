@@ -731,6 +731,13 @@ void TestConventionalTransfer::brokenReplyStopsTheRun()
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(f_.console->MSComm1.PortOpen());
     QVERIFY(pollsAgain(f_.console, *f_.sim));
+
+    // As the message says: the same button, clicked as a user does, runs it whole.
+    f_.console->Scantimer.stop();
+    f_.prompts->clear();
+    QVERIFY(systemClick(d->Command1));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    checkEnded(d);
 }
 
 void TestConventionalTransfer::closedDuringRun_data()

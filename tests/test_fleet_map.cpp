@@ -311,6 +311,14 @@ void TestFleetMap::brokenReplyStopsTheSave()
                    "were in the scanner. Check the cable, then click Save Fleetmap to save the fleet map again.");
     QVERIFY(f->isVisible());
     QVERIFY(pollsAgain(f_.console, *f_.sim));
+
+    // As the message says, with the mouse in the modal window: the whole map goes out.
+    f_.sim->clearCommands();
+    f_.prompts->clear();
+    QVERIFY(systemClick(f->Command2));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(sent().size(), 11);
+    QCOMPARE(sent().last(), QStringLiteral("KEY13"));
 }
 
 KELMORA_TEST_MAIN(TestFleetMap)

@@ -393,7 +393,7 @@ void TestSkipMemory::brokenReplyStopsDone()
     QVERIFY(console_->MSComm1.PortOpen());
 
     // Done again, on a sound line, writes the whole list and closes.
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(systemClick(w->Command1));
     settle();
     QVERIFY(!w);
     QCOMPARE(frequencies(), kFrequencies);

@@ -822,6 +822,13 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(pollsAgain(f_.console, *f_.sim));
+
+    // As the message says: the same button, clicked as a user does in the
+    // modal window, runs it whole.
+    f_.prompts->clear();
+    QVERIFY(systemClick(d->Command1));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    checkEnded(d);
 }
 
 void TestTrunkedTransfer::brokenClosingStopsThere()

@@ -472,8 +472,15 @@ void TestConventionalTransfer::stopsAtTimeout()
     }
 
     const QString channelBefore = f_.console->Channel->text();
+    QString displayAtStop = QStringLiteral("(no stop message)");
+    f_.prompts->onRequest = [&](const Prompt::Request& r) {
+        if (r.title.endsWith(QLatin1String("Stopped")))
+            displayAtStop = f_.console->Frequency->text();
+    };
     QPointer<TransferFrame> d = upload ? static_cast<TransferFrame*>(this->upload()) : download();
     run(d, {0, 1});
+    f_.prompts->onRequest = nullptr;
+    QCOMPARE(displayAtStop, QString());   // the message that the run stopped is not shown beside its progress
     settle();
     QCOMPARE(int(f_.sim->commands().size()), sentCount);
     QTEST(f_.prompts->texts(), "said");

@@ -152,6 +152,9 @@ void TransferRun::tellIfStopped(const QString& title, const QString& what, const
     if (!claimed_)
         return;
     MousePointer::SetHourglass(false);
+    // The message says the run has ended: the display no longer says otherwise.
+    if (consoleOpen())
+        console_->EndProgress(progress_, channelShown_);
     const DialogHost::RunAgain again =
         DialogHost::AfterStop(dialog_, rule_, dialog_ ? dialog_->Command1->text() : QString(),
                               QStringLiteral("run ") + what + QStringLiteral(" again"));

@@ -15,7 +15,8 @@
 //                     a flood of empty lines; "stream off": answer again)
 //   break PREFIX N KIND  break the reply to the Nth command from now that begins with PREFIX, once:
 //                     KIND garbage (line noise), cut (half the reply, then silence), runon (a line
-//                     far too long) or silent (no reply from there on, until "silent 0");
+//                     far too long), silent (no reply from there on, until "silent 0") or
+//                     taken (the scanner acts on that command, then falls silent as with silent);
 //                     "break off" forgets a break not yet made
 // A memory file lists the channels the scanner holds (see channel_memory.h).
 #include "scanner_sim.h"

@@ -63,6 +63,7 @@ std::string brokenReply(const std::string& reply, ReplyBreak::Kind kind, bool& n
         // Printable, so that only its length gives it away.
         return std::string(600, 'Z');
     case ReplyBreak::Kind::Silent:
+    case ReplyBreak::Kind::Taken:
         break;   // never made: the scanner says nothing
     }
     return reply;
@@ -80,6 +81,8 @@ bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind)
         kind = ReplyBreak::Kind::RunOn;
     else if (word == "silent")
         kind = ReplyBreak::Kind::Silent;
+    else if (word == "taken")
+        kind = ReplyBreak::Kind::Taken;
     else
         return false;
     return true;
@@ -455,6 +458,11 @@ std::optional<std::string> ScannerSim::handle(const std::string& cmd, Faults& fa
             reply = bc245Reply(state_, cmd);
             break;
         }
+    }
+    // The command has done its work; the line goes dead before the reply.
+    if (breaks && b.kind == ReplyBreak::Kind::Taken) {
+        faults_.silentFrom = 1;
+        return std::nullopt;
     }
     if (breaks)
         reply = brokenReply(reply.value_or(std::string()), b.kind, faults.noCarriageReturn);

@@ -27,6 +27,7 @@ struct ReplyBreak {
         Cut,       // the first half of the reply, no carriage return, then silence
         RunOn,     // one line far past any reply's length, then its carriage return
         Silent,    // no reply, to this command and to every one after it
+        Taken,     // the scanner acts on this command, then falls silent as Silent does
     };
     std::string prefix;
     int nth = 0;               // 0: no break
@@ -36,7 +37,7 @@ struct ReplyBreak {
     int burstLeft = 0;         // of them still to break (the simulator counts)
 };
 
-// "garbage", "cut", "runon", "silent": the kind of a break as the control line names it.
+// "garbage", "cut", "runon", "silent", "taken": the kind of a break as the control line names it.
 bool parseBreakKind(const std::string& word, ReplyBreak::Kind& kind);
 
 // What a fault does to the replies from the moment it is set.

@@ -11,19 +11,19 @@ namespace ConventionalMenu {
 
 void Connect(ConsoleWindow* console, QAction* upload, QAction* download)
 {
-    QObject::connect(upload, &QAction::triggered, console, [console, upload] { ShowUpload(console, upload); });
-    QObject::connect(download, &QAction::triggered, console, [console, download] { ShowDownload(console, download); });
+    QObject::connect(upload, &QAction::triggered, console, [console] { ShowUpload(console); });
+    QObject::connect(download, &QAction::triggered, console, [console] { ShowDownload(console); });
 }
 
-QWidget* ShowUpload(ConsoleWindow* console, QAction* from)
+QWidget* ShowUpload(ConsoleWindow* console)
 {
-    return DialogHost::Show(console, QStringLiteral("frmUpload"), [](QWidget* parent) { return new frmUpload(parent); }, from);
+    return DialogHost::Show(console, QStringLiteral("frmUpload"), [](QWidget* parent) { return new frmUpload(parent); });
 }
 
-QWidget* ShowDownload(ConsoleWindow* console, QAction* from)
+QWidget* ShowDownload(ConsoleWindow* console)
 {
     return DialogHost::Show(console, QStringLiteral("frmDownload"),
-                            [](QWidget* parent) { return new frmDownload(parent); }, from);
+                            [](QWidget* parent) { return new frmDownload(parent); });
 }
 
 } // namespace ConventionalMenu

@@ -13,9 +13,8 @@ void Connect(ConsoleWindow* console, QAction* upload, QAction* download);
 
 // mnuUpload_Click, mnuDownload_Click: show frmUpload / frmDownload for the
 // console (single instance; modeless beside the BC895XLT console, modal over
-// the BC245XLT console). Returns the window. `from`: the menu item, which
-// the window's messages name.
-QWidget* ShowUpload(ConsoleWindow* console, QAction* from = nullptr);
-QWidget* ShowDownload(ConsoleWindow* console, QAction* from = nullptr);
+// the BC245XLT console). Returns the window.
+QWidget* ShowUpload(ConsoleWindow* console);
+QWidget* ShowDownload(ConsoleWindow* console);
 
 } // namespace ConventionalMenu

@@ -12,26 +12,26 @@ namespace TrunkedMenu {
 
 void Connect(ConsoleWindow* console, QAction* upload, QAction* download, QAction* custom)
 {
-    QObject::connect(upload, &QAction::triggered, console, [console, upload] { ShowUpload(console, upload); });
-    QObject::connect(download, &QAction::triggered, console, [console, download] { ShowDownload(console, download); });
-    QObject::connect(custom, &QAction::triggered, console, [console, custom] { ShowFleetMap(console, custom); });
+    QObject::connect(upload, &QAction::triggered, console, [console] { ShowUpload(console); });
+    QObject::connect(download, &QAction::triggered, console, [console] { ShowDownload(console); });
+    QObject::connect(custom, &QAction::triggered, console, [console] { ShowFleetMap(console); });
 }
 
-QWidget* ShowUpload(ConsoleWindow* console, QAction* from)
+QWidget* ShowUpload(ConsoleWindow* console)
 {
     return DialogHost::Show(console, QStringLiteral("frmUploadtrs"),
-                            [](QWidget* parent) { return new frmUploadtrs(parent); }, from);
+                            [](QWidget* parent) { return new frmUploadtrs(parent); });
 }
 
-QWidget* ShowDownload(ConsoleWindow* console, QAction* from)
+QWidget* ShowDownload(ConsoleWindow* console)
 {
     return DialogHost::Show(console, QStringLiteral("frmDownloadtrs"),
-                            [](QWidget* parent) { return new frmDownloadtrs(parent); }, from);
+                            [](QWidget* parent) { return new frmDownloadtrs(parent); });
 }
 
-QWidget* ShowFleetMap(ConsoleWindow* console, QAction* from)
+QWidget* ShowFleetMap(ConsoleWindow* console)
 {
-    return DialogHost::Show(console, QStringLiteral("Form5"), [](QWidget* parent) { return new Form5(parent); }, from);
+    return DialogHost::Show(console, QStringLiteral("Form5"), [](QWidget* parent) { return new Form5(parent); });
 }
 
 } // namespace TrunkedMenu

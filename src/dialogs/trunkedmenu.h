@@ -14,9 +14,8 @@ void Connect(ConsoleWindow* console, QAction* upload, QAction* download, QAction
 
 // mnuUploadTrunk_Click, mnuOwnloadTrunk_Click, mnuCustom_Click: show
 // frmUploadtrs, frmDownloadtrs, Form5 (single instance). Returns the window.
-// `from`: the menu item, which the window's messages name.
-QWidget* ShowUpload(ConsoleWindow* console, QAction* from = nullptr);
-QWidget* ShowDownload(ConsoleWindow* console, QAction* from = nullptr);
-QWidget* ShowFleetMap(ConsoleWindow* console, QAction* from = nullptr);
+QWidget* ShowUpload(ConsoleWindow* console);
+QWidget* ShowDownload(ConsoleWindow* console);
+QWidget* ShowFleetMap(ConsoleWindow* console);
 
 } // namespace TrunkedMenu

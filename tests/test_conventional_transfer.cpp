@@ -397,18 +397,13 @@ void TestConventionalTransfer::stopsAtTimeout_data()
     QTest::addColumn<QString>("fault");      // "silent PM 5": no reply from the 5th "PM" on
     QTest::addColumn<int>("sentCount");      // commands the scanner received
     QTest::addColumn<QStringList>("said");   // the messages, in order
-    // The BC245XLT's windows are modal: they close, so that Connect can be
-    // pressed, and the user opens them again from the menu. The BC895XLT's
-    // stay beside the console.
-    const auto connect = [](sim::Model model, bool upload) {
+    // The windows stay, with the banks ticked: the BC245XLT's no longer
+    // keep the user from the console, so that Connect can be pressed.
+    const auto connect = [](sim::Model, bool upload) {
         const QString what = upload ? QStringLiteral("upload") : QStringLiteral("download");
         return " Check the cable and that the scanner is in Remote mode, press Connect on the console's Options tab, "
                "then "
-            + (model == sim::Model::BC245
-                   ? QString(upload ? "choose Upload To Scanner..." : "choose Download From Scanner...")
-                       + " in the Conventional menu"
-                   : QString(upload ? "click Upload Now" : "click Download Now"))
-            + " to run the " + what + " again.";
+            + QString(upload ? "click Upload Now" : "click Download Now") + " to run the " + what + " again.";
     };
     for (sim::Model m : {sim::Model::BC245, sim::Model::BC895}) {
         const char* name = m == sim::Model::BC245 ? "BC245XLT" : "BC895XLT";
@@ -506,31 +501,25 @@ void TestConventionalTransfer::stopsAtTimeout()
             QCOMPARE(gridRow(grid, r), kMarker);
     }
 
-    // As the message says: the cable, Connect, then the transfer again.
-    const QString advice = f_.prompts->texts().last();
-    const bool modal = model == sim::Model::BC245;
-    QCOMPARE(bool(d), !modal);
+    // As the message says: the cable, Connect, then the transfer again, with
+    // the banks the user ticked.
+    QVERIFY(d && d->isVisible());
+    QVERIFY(!DialogHost::BlocksConsole(d));
+    QVERIFY(d->BankTicked(0) && d->BankTicked(1) && !d->BankTicked(2));
     f_.sim->clearFaults();
     QVERIFY(pressConnect(f_.console));
     f_.prompts->clear();
-    if (modal) {
-        QAction* item = menuItemNamedIn(f_.console, advice);
-        QVERIFY2(item, qPrintable(advice));
-        QVERIFY(chooseMenuItem(f_.console, item));
-        d = qobject_cast<TransferFrame*>(DialogHost::Find(upload ? "frmUpload" : "frmDownload"));
-        QVERIFY(d);
-        d->setBankTicked(0, true);
-        d->setBankTicked(1, true);
-    }
     f_.console->Scantimer.stop();   // no tick of the timer's own slips in among the run's commands
     f_.sim->clearCommands();
     QVERIFY(systemClick(d->Command1));
     QCOMPARE(f_.prompts->texts(), QStringList());
+    // Once the run has switched the polling on again a tick may follow it.
+    const QStringList all = sent();
     if (upload)
-        QCOMPARE(sent().mid(sent().size() - 7), (QStringList{"PM060 01465200", "MA060", "DLF", "LOF", "ARF", "CS00",
-                                                             "MA001"}));
+        QCOMPARE(all.mid(all.indexOf(QStringLiteral("PM060 01465200")), 7),
+                 (QStringList{"PM060 01465200", "MA060", "DLF", "LOF", "ARF", "CS00", "MA001"}));
     else
-        QCOMPARE(sent(), readCommands(1, 60));
+        QCOMPARE(all.mid(0, 60), readCommands(1, 60));
     checkEnded(d);
 }
 
@@ -576,8 +565,8 @@ void TestConventionalTransfer::silentAtChannel150OnTheStandaloneScanner()
              QStringLiteral("The scanner gave no reply for channel 150, so the download stopped there. 149 of 300 "
                             "channels were read; the channels not read were left as they were. Check the cable and "
                             "that the scanner is in Remote mode, press Connect on the console's Options tab, then "
-                            "choose Download From Scanner... in the Conventional menu to run the download again."));
-    QVERIFY(!d);   // the modal window is out of the way of Connect
+                            "click Download Now to run the download again."));
+    QVERIFY(d && !DialogHost::BlocksConsole(d));   // the window stays, out of the way of Connect
     QVERIFY(!f_.console->Scantimer.isActive());
     QCOMPARE(f_.console->Frequency->text(), QString());
 
@@ -599,11 +588,8 @@ void TestConventionalTransfer::silentAtChannel150OnTheStandaloneScanner()
     QVERIFY(f_.console->MSComm1.PortOpen());
     QVERIFY(!f_.console->Frequency->text().isEmpty());   // the display follows the scanner again
     f_.prompts->clear();
-    QVERIFY(chooseMenuItem(f_.console, menuItemNamedIn(f_.console, advice)));
-    d = qobject_cast<TransferFrame*>(DialogHost::Find(QStringLiteral("frmDownload")));
-    QVERIFY(d);
-    QVERIFY(systemClick(d->Command3));   // Select All
-    QVERIFY(systemClick(d->Command1));
+    QVERIFY(d && d->isVisible());
+    QVERIFY(systemClick(d->Command1));   // with all banks still ticked
     QCOMPARE(f_.prompts->texts(), QStringList());
     QCOMPARE(f_.console->Channel->text(), QString());
     checkEnded(d);
@@ -831,5 +817,6 @@ void TestConventionalTransfer::oneTransferAtATime()
     checkEnded(QPointer<TransferFrame>(down.data()));
 }
 
-KELMORA_TEST_MAIN(TestConventionalTransfer)
+// On a laptop's screen, where a window that makes way for Connect must find room.
+KELMORA_TEST_MAIN_ON_SCREEN(TestConventionalTransfer, 1366, 700)
 #include "test_conventional_transfer.moc"

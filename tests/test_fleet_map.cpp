@@ -236,43 +236,56 @@ void TestFleetMap::blockRules()
 
 void TestFleetMap::silentScanner()
 {
-    // The scanner stops answering at the third block: the exchange's message,
-    // then where the save stopped; the rest of it dropped, the polling left
-    // off. The modal window makes way for Connect, and what the message says,
-    // done with clicks a modal window would block, saves the map again.
+    // A map of bank 3 from preset E1-P6; the scanner stops answering at its
+    // fourth block: the exchange's message, then where the save stopped; the
+    // rest of it dropped, the polling left off. The window stays with the
+    // user's bank and map and no longer keeps the user from the console:
+    // followed with clicks a modal window would block, the message writes
+    // that map to bank 3 and leaves bank 1 as it was.
+    f_.sim->update([](sim::ScannerState& s) {
+        s.memory.systems[0].type = 2;
+        s.talkgroups.fleetMap[0] = {1, 2, 3, 4, 5, 6, 7, 8};
+        s.talkgroups.fleetMap[2] = {7, 7, 7, 7, 7, 7, 7, 7};
+    });
     QPointer<Form5> f = open();
     QVERIFY(f);
+    choose(f->cboBank, 2);
+    choose(f->cboPreset, 5);
+    const QString map = blocks(*f);
+    QCOMPARE(map, QStringLiteral("S-3 S-10 S-4 S-4 S-12 ----- S-12 -----"));
     f_.console->Scantimer.start();
-    sim::Faults silent;
-    silent.silentFrom = 5;
-    f_.sim->setFaults(silent);
+    breakReply(*f_.sim, "FB", 4, QStringLiteral("silent"));
     f->Command2->click();
     settle();
-    QCOMPARE(sent(), (QStringList{"MA001", "TR A 1", "FB A 0 11", "FB A 1 11", "FB A 2 11"}));
+    QCOMPARE(sent(), (QStringList{"MA001", "TR C 1", "FB C 0 03", "FB C 1 10", "FB C 2 04", "FB C 3 04"}));
     QCOMPARE(f_.prompts->texts(),
              (QStringList{kNotResponding,
-                          "The scanner gave no reply for block 2, so saving the fleet map stopped there. The blocks "
+                          "The scanner gave no reply for block 3, so saving the fleet map stopped there. The blocks "
                           "not sent were left as they were in the scanner. Check the cable and that the scanner is in "
-                          "Remote mode, press Connect on the console's Options tab, then choose Custom Fleet Map... "
-                          "in the Trunked menu to save the fleet map again."}));
+                          "Remote mode, press Connect on the console's Options tab, then click Save Fleetmap to save "
+                          "the fleet map again."}));
     QCOMPARE(f_.prompts->requests[1].title, QStringLiteral("Save Stopped"));
     QVERIFY(!f_.console->Scantimer.isActive());
-    QVERIFY(!f);
+    QVERIFY(f && f->isVisible());
+    QVERIFY(!DialogHost::BlocksConsole(f));
+    QCOMPARE(f->cboBank->currentText(), QStringLiteral("3"));
+    QCOMPARE(f->cboPreset->currentText(), QStringLiteral("E1-P6"));
+    QCOMPARE(blocks(*f), map);
 
-    const QString advice = f_.prompts->texts().last();
     f_.sim->clearFaults();
     QVERIFY(pressConnect(f_.console));
-    f_.prompts->clear();
-    QVERIFY(chooseMenuItem(f_.console, menuItemNamedIn(f_.console, advice)));
-    f = qobject_cast<Form5*>(DialogHost::Find(QStringLiteral("Form5")));
-    QVERIFY(f);
     f_.console->Scantimer.stop();   // only the save's own commands below
-    settle();
+    f_.prompts->clear();
     f_.sim->clearCommands();
     QVERIFY(systemClick(f->Command2));
     QCOMPARE(f_.prompts->texts(), QStringList());
-    QCOMPARE(sent().size(), 11);
-    QCOMPARE(sent().last(), QStringLiteral("KEY13"));
+    QCOMPARE(sent(), (QStringList{"MA001", "TR C 1", "FB C 0 03", "FB C 1 10", "FB C 2 04", "FB C 3 04", "FB C 4 12",
+                                  "FB C 6 12", "KEY13"}));
+    const sim::ScannerState s = f_.sim->state();
+    QCOMPARE(s.memory.systems[2].type, 1);
+    QCOMPARE(s.talkgroups.fleetMap[2], (std::array<int, 8>{3, 10, 4, 4, 12, 7, 12, 7}));
+    QCOMPARE(s.memory.systems[0].type, 2);
+    QCOMPARE(s.talkgroups.fleetMap[0], (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     QVERIFY(f->isVisible());
 }
 
@@ -321,5 +334,6 @@ void TestFleetMap::brokenReplyStopsTheSave()
     QCOMPARE(sent().last(), QStringLiteral("KEY13"));
 }
 
-KELMORA_TEST_MAIN(TestFleetMap)
+// On a laptop's screen, where a window that makes way for Connect must find room.
+KELMORA_TEST_MAIN_ON_SCREEN(TestFleetMap, 1366, 700)
 #include "test_fleet_map.moc"

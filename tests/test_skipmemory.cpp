@@ -641,5 +641,6 @@ void TestSkipMemory::heldLockoutKeyOpensIt()
     QCOMPARE(frequencies(), kFrequencies);
 }
 
-KELMORA_TEST_MAIN(TestSkipMemory)
+// On a laptop's screen, where a window that makes way for Connect must find room.
+KELMORA_TEST_MAIN_ON_SCREEN(TestSkipMemory, 1366, 700)
 #include "test_skipmemory.moc"

@@ -13,6 +13,7 @@
 #include "dialogs/frmdownloadtrs.h"
 #include "dialogs/frmuploadtrs.h"
 #include "dialogs/trunktransfer.h"
+#include "linksettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +57,16 @@ QStringList readCommands(int bank)
     return out;
 }
 
+// The upload of a bank whose every slot holds "000100".
+QStringList writeCommands()
+{
+    QStringList out;
+    for (int list = 0; list < 10; ++list)
+        for (int slot = 1; slot <= 10; ++slot)
+            out << "IC " + letter(list) + digit(slot) + " 000100";
+    return out;
+}
+
 QStringList closing(const QString& saved = kBanks)
 {
     QStringList out;
@@ -69,23 +80,13 @@ const QString kUnable = QStringLiteral(
     "Unable to start trunking on Bank %1. Either this is not a trunked bank, the trunked system is not in receiver "
     "range, or the scanner was not in trunked mode initially.");
 
-// What a stop message tells the user to do: with the port open, run the
-// transfer again from its window; after a timeout, press Connect (the modal
-// window has closed to let the user reach it) and choose the menu item again,
-// having first set back what the closing could not.
+// What a stop message tells the user to do with the port open: run the
+// transfer again from its window.
 QString runAgain(bool upload)
 {
     return upload ? QStringLiteral("Check the cable, then click Upload Now to run the upload again.")
                   : QStringLiteral("Check the cable, then click Download Now to run the download again.");
 }
-QString connectAndRunAgain(bool upload, const QString& first = QString())
-{
-    return "Check the cable and that the scanner is in Remote mode, press Connect on the console's Options tab, then "
-        + (first.isEmpty() ? QString() : first + ", then ")
-        + (upload ? "choose Upload to Scanner... in the Trunked menu to run the upload again."
-                  : "choose Download From Scanner... in the Trunked menu to run the download again.");
-}
-
 QString rejected(const QString& id)
 {
     return "Kelmora could not upload talkgroup ID: " + id
@@ -149,6 +150,7 @@ private slots:
     void brokenReplyStopsTheRun_data();
     void brokenReplyStopsTheRun();
     void brokenClosingStopsThere();
+    void returnOwedUntilWhole();
     void closedDuringRun_data();
     void closedDuringRun();
     void waitForTrunking();
@@ -306,18 +308,19 @@ void TestTrunkedTransfer::unreadableBanksStopFirst()
     const QString stop = (timeout ? "The scanner gave no reply for the active banks, so the "
                                   : "The scanner's reply for the active banks could not be read, so the ")
         + what + " stopped there. No ID was " + (upload ? "written" : "read")
-        + ", and the scanner was left as it was. " + (timeout ? connectAndRunAgain(upload) : runAgain(upload));
+        + ", and the scanner was left as it was. "
+        + (timeout ? "Check the cable and that the scanner is in Remote mode, press Connect on the console's Options "
+                     "tab, then click " + QString(upload ? "Upload" : "Download") + " Now to run the " + what + " again."
+                   : runAgain(upload));
     QCOMPARE(f_.prompts->texts(), (timeout ? QStringList{kNotResponding, stop} : QStringList{stop}));
     QVERIFY(!Module1::ScanlistDirty);
     for (int r = 1; r <= 1000; ++r)
         QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
-    // The modal window stays to run again while the port is open; after a
-    // timeout it makes way for Connect.
+    // The modal window stays to run again; after a timeout it no longer
+    // keeps the user from Connect.
     settle();
-    if (timeout)
-        QVERIFY(!d);
-    else
-        QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    QVERIFY(d && d->isVisible() && d->Command1->isEnabled());
+    QCOMPARE(DialogHost::BlocksConsole(d), !timeout);
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
     if (timeout)
@@ -653,106 +656,142 @@ void TestTrunkedTransfer::roundTrip()
 void TestTrunkedTransfer::stopsAtTimeout_data()
 {
     QTest::addColumn<bool>("upload");
-    QTest::addColumn<int>("silentFrom");
+    QTest::addColumn<QString>("prefix");   // the command at which the line goes dead
+    QTest::addColumn<int>("nth");          // ... counted among those with its prefix
+    QTest::addColumn<QString>("kind");     // "silent": the scanner never saw it; "taken": it acted on it
     QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("underWay");   // what the message says of the slot under way
-    // 1 "SB", 2-6 the start, then the slots: the download's sixth "IC", the upload's sixth.
-    QTest::newRow("download") << false << 17 << "ID A6 of bank 1" << "";
-    QTest::newRow("upload") << true << 12 << "ID A6 of bank 1" << "That ID may be written in part. ";
-    QTest::newRow("download, at the start") << false << 4 << "the start of trunking on bank 1" << "";
+    QTest::addColumn<int>("leftOn");       // the bank the scanner may be left on alone (-1: none)
+    QTest::addColumn<QString>("part");     // "opening", "work" or "closing"
+    // Banks 1 and 2 ticked, banks A, B and E active, talkgroup scan: every
+    // command of the opening, bank 1's switch, an ID, and the closing.
+    const QString start1 = QStringLiteral("the start of trunking on bank 1");
+    struct Cut {
+        const char* prefix;
+        int nth;
+        QString place;
+        int leftOn;
+        const char* part;
+    };
+    const Cut cuts[] = {
+        {"SB", 1, QStringLiteral("the active banks"), -1, "opening"},
+        {"SB", 2, start1, 0, "work"},
+        {"KEY13", 1, start1, 0, "work"},
+        {"KEY13", 2, start1, 0, "work"},
+        {"KEY01", 1, start1, 0, "work"},
+        {"MD", 1, start1, 0, "work"},
+        {"IC", 6, QStringLiteral("ID A6 of bank 1"), 0, "work"},
+        {"SB", 3, QStringLiteral("the start of trunking on bank 2"), 1, "work"},
+        {"SB", 4, QStringLiteral("the return to the active banks"), 1, "closing"},
+        {"KEY13", 5, QStringLiteral("the return to trunk scanning"), 1, "closing"},
+        {"KEY13", 6, QStringLiteral("the return to trunk scanning"), 1, "closing"},
+    };
+    for (bool up : {false, true}) {
+        for (const Cut& c : cuts) {
+            for (const char* kind : {"silent", "taken"}) {
+                // The upload at the points where it differs: its slots and its closing.
+                if (up && QByteArray(c.prefix) != "IC" && QByteArray(c.part) != "closing")
+                    continue;
+                QTest::addRow("%s, %s %d %s", up ? "upload" : "download", c.prefix, c.nth, kind)
+                    << up << QString::fromLatin1(c.prefix) << c.nth << QString::fromLatin1(kind) << c.place << c.leftOn
+                    << QString::fromLatin1(c.part);
+            }
+        }
+    }
 }
 
 void TestTrunkedTransfer::stopsAtTimeout()
 {
-    // The scanner stops answering in bank 1: that exchange is the last, no
-    // bank refused, no closing sequence on the closed port, the rest of the
-    // grid (or the scanner) as it was; after the exchange's message the
-    // dialog says where it stopped, that the scanner may be left on that
-    // bank alone and how to set it back, and makes way for Connect; the
-    // console waits for Connect with its polling off. Every instruction of
-    // the message, followed with clicks that a modal window would block,
-    // sets the scanner back and runs the transfer again to its end.
+    // The line goes dead at any command of the run, the scanner having acted
+    // on it or not: after the exchange's message the run says where it
+    // stopped, what it left, and what to do; the window stays with what the
+    // user set in it (the banks ticked, the alpha tag box unticked) but no
+    // longer keeps the user from the console. Followed with clicks that a
+    // modal window would block, Connect gives the scanner back its active
+    // banks and trunk scanning, whatever state the cut left it in, and the
+    // run then asked for ends normally.
     QFETCH(bool, upload);
-    QFETCH(int, silentFrom);
+    QFETCH(QString, prefix);
+    QFETCH(int, nth);
+    QFETCH(QString, kind);
     QFETCH(QString, place);
-    QFETCH(QString, underWay);
+    QFETCH(int, leftOn);
+    QFETCH(QString, part);
     open(QStringLiteral("AB"));
     f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
-    setId(0, 0, 1, 77);
     markGrid();
     if (upload)
         for (int r = 1; r <= 200; ++r)
             grid().setTextMatrix(r, TgCol_Id, QStringLiteral("000100"));
-    sim::Faults silent;
-    silent.silentFrom = silentFrom;
-    f_.sim->setFaults(silent);
+    breakReply(*f_.sim, prefix.toStdString(), nth, kind);
     QPointer<TransferFrame> d = dialog(upload);
+    QVERIFY(d);
+    auto* tags = d->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    QVERIFY(upload || tags);
+    if (tags)
+        tags->setChecked(false);
     run(d, {0, 1});
     settle();
-    QCOMPARE(int(f_.sim->commands().size()), silentFrom);
+    QVERIFY2(sent().last().startsWith(prefix), qPrintable(sent().join(',')));
     const QString what = upload ? "upload" : "download";
-    QCOMPARE(f_.prompts->texts(),
-             (QStringList{kNotResponding,
-                          "The scanner gave no reply for " + place + ", so the " + what + " stopped there. " + underWay
-                              + "The IDs not "
-                              + (upload ? "written were left as they were in the scanner. "
-                                        : "read were left as they were. ")
-                              + "The scanner may be left trunking on bank 1 alone, with banks 2 and 5 inactive. "
-                              + connectAndRunAgain(upload, "set the banks back (press SCAN on the panel, then the "
-                                                           "keys 2 and 5 with Active Banks chosen on the Options "
-                                                           "tab, then TRNK if the display does not show TRUNK)")}));
+    const QString back =
+        "press Connect on the console's Options tab (Kelmora then gives the scanner back banks 1, 2 and 5 and trunk "
+        "scanning)";
+    const QString left = leftOn == 0 ? "The scanner may be left on bank 1 alone, with banks 2 and 5 inactive. "
+                                     : "The scanner may be left on bank 2 alone, with banks 1 and 5 inactive. ";
+    const QString cable = "Check the cable and that the scanner is in Remote mode, ";
+    QString told;
+    if (part == QLatin1String("opening"))
+        told = "The scanner gave no reply for " + place + ", so the " + what + " stopped there. No ID was "
+            + (upload ? "written" : "read") + ", and the scanner was left as it was. " + cable
+            + "press Connect on the console's Options tab, then click " + (upload ? "Upload" : "Download")
+            + " Now to run the " + what + " again.";
+    else if (part == QLatin1String("work"))
+        told = "The scanner gave no reply for " + place + ", so the " + what + " stopped there. "
+            + (upload && place.startsWith("ID ") ? "That ID may be written in part. " : "") + "The IDs not "
+            + (upload ? "written were left as they were in the scanner. " : "read were left as they were. ") + left
+            + cable + back + ", then click " + (upload ? "Upload" : "Download") + " Now to run the " + what + " again.";
+    else
+        told = "The scanner gave no reply for " + place + " at the end of the " + what
+            + ", so it may not be set back as it was. " + left + cable + "then " + back + ".";
+    QCOMPARE(f_.prompts->texts(), (QStringList{kNotResponding, told}));
     QVERIFY(!f_.console->MSComm1.PortOpen());
-    const sim::ScannerState s = f_.sim->state();
-    if (upload) {
-        for (int i = 0; i < 200; ++i)
-            QCOMPARE(s.talkgroups.ids[size_t(i)], i < 5 ? 100 : 0);
-    } else {
-        QCOMPARE(grid().TextMatrix(1, TgCol_Id), silentFrom > 7 ? QStringLiteral("000077") : kMark);
-        for (int r = 6; r <= 200; ++r)
-            QCOMPARE(grid().TextMatrix(r, TgCol_Id), kMark);
-    }
-    QCOMPARE(s.bc245.banks, std::string("A"));
-    QVERIFY(!d);
+    QVERIFY(!f_.console->Scantimer.isActive());
     QCOMPARE(f_.console->Frequency->text(), QString());
     QVERIFY(!Module1::TransferRunning());
     QVERIFY(!QApplication::overrideCursor());
-    QVERIFY(!f_.console->Scantimer.isActive());
+    if (part == QLatin1String("closing")) {
+        QVERIFY(!d);   // the run was done: its window closed
+    } else {
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!DialogHost::BlocksConsole(d));
+        QVERIFY(d->BankTicked(0) && d->BankTicked(1) && !d->BankTicked(2));
+        QVERIFY(!tags || !tags->isChecked());
+    }
 
     // The cable back in, then as the message says, click by click.
-    const QString advice = f_.prompts->texts().last();
     f_.sim->clearFaults();
     f_.prompts->clear();
     QVERIFY(pressConnect(f_.console));
-    f_.console->Scantimer.stop();   // the test runs the ticks itself, one after each key
-    const auto key = [this](const QString& legend) {
-        for (QLabel* k : f_.console->findChildren<QLabel*>())
-            if (k->inherits("PanelKey") && k->text() == legend)
-                return systemClick(k);
-        return false;
-    };
-    f_.console->runTick();
-    for (const char* legend : {"SCAN", "2", "5"}) {
-        QVERIFY2(key(QString::fromLatin1(legend)), legend);
-        f_.console->runTick();
-    }
-    auto* trunk = f_.console->findChild<QLabel*>(QStringLiteral("Trunk"));
-    QVERIFY(trunk);
-    if (!trunk->isVisibleTo(f_.console)) {
-        QVERIFY(key(QStringLiteral("TRNK")));
-        f_.console->runTick();
-    }
+    f_.console->Scantimer.stop();   // only the run's own commands below
+    QCOMPARE(f_.prompts->texts(), QStringList());
     QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
-    QCOMPARE(f_.sim->mode(), std::string("MD11"));   // trunk scanning, as before the run
-    QVERIFY(chooseMenuItem(f_.console, menuItemNamedIn(f_.console, advice)));
-    d = qobject_cast<TransferFrame*>(DialogHost::Find(upload ? "frmUploadtrs" : "frmDownloadtrs"));
-    QVERIFY(d);
-    d->setBankTicked(0, true);
-    d->setBankTicked(1, true);
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));   // talkgroup scan, as before the run
+    if (part != QLatin1String("opening"))
+        QCOMPARE(untimed(f_.console->statusNote()),
+                 QStringLiteral("Banks 1, 2 and 5 and trunk scanning given back to the scanner."));
+    if (part == QLatin1String("closing"))
+        return;
     f_.sim->clearCommands();
     QVERIFY(systemClick(d->Command1));
     QCOMPARE(f_.prompts->texts(), QStringList());
-    QCOMPARE(sent().mid(sent().size() - 3), closing("SB ABE"));
+    // A tick may follow the run once it has switched the polling on again.
+    const QStringList whole = QStringList{"SB"} + startCommands(0) + (upload ? writeCommands() : readCommands(0))
+        + startCommands(1) + (upload ? writeCommands() : readCommands(1)) + closing("SB ABE");
+    QCOMPARE(sent().mid(0, whole.size()), whole);
     QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));
+    if (!upload)
+        QCOMPARE(grid().TextMatrix(1, TgCol_Alpha), kTag);   // the box stayed unticked
     checkEnded(d);
 }
 
@@ -834,16 +873,72 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
 void TestTrunkedTransfer::brokenClosingStopsThere()
 {
     // The closing's own first broken reply ends it: the second TRUNK key is
-    // not sent, and the user hears that the scanner may not be set back.
+    // not sent, and the user hears that the scanner may not be set back and
+    // that Connect gives it back its banks and trunk scanning, as it does.
     open(QStringLiteral("A"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "CF"; });
     breakReply(*f_.sim, "KEY13", 1, QStringLiteral("cut"));
     QPointer<TransferFrame> d = download();
     run(d, {});
-    QCOMPARE(sent(), (QStringList{"SB", kBanks, "KEY13"}));
+    QCOMPARE(sent(), (QStringList{"SB", "SB CF", "KEY13"}));
     QCOMPARE(f_.prompts->texts(),
              QStringList{"The download ran to its end, but the scanner's reply for the return to trunk scanning could "
-                         "not be read, so the scanner may not be set back as it was. Check the cable, and set the "
-                         "scanner back by hand where it is not."});
+                         "not be read, so the scanner may not be set back as it was. Check the cable, then press "
+                         "Connect on the console's Options tab (Kelmora then gives the scanner back banks 3 and 6 and "
+                         "trunk scanning)."});
+    checkEnded(d);
+    QCOMPARE(f_.sim->mode(), std::string("MD00"));   // the one TRUNK key left talkgroup scan
+
+    f_.prompts->clear();
+    QVERIFY(pressConnect(f_.console));
+    f_.console->Scantimer.stop();
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("CF"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));
+}
+
+void TestTrunkedTransfer::returnOwedUntilWhole()
+{
+    // Cut off in bank 1, then Connect's return to the active banks meets a
+    // broken reply: the status line says the banks are not back yet, and
+    // the run the message asks for gives them back before anything else,
+    // so that it saves and gives back the banks the scanner had. A model
+    // that answers "ERR" is another scanner: nothing is sent to it.
+    open(QStringLiteral("A"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
+    breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
+    QPointer<TransferFrame> d = download();
+    run(d, {0});
+    QCOMPARE(f_.prompts->texts().size(), 2);
+    f_.sim->clearFaults();
+
+    f_.sim->setReply("SI", "ERR");
+    f_.sim->clearCommands();
+    LinkSettings::Connect(*f_.console);
+    f_.console->Scantimer.stop();
+    QCOMPARE(sent(), QStringList{"SI"});
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("A"));
+    f_.sim->clearReply("SI");
+
+    breakReply(*f_.sim, "MD", 1, QStringLiteral("garbage"));
+    f_.sim->clearCommands();
+    QVERIFY(pressConnect(f_.console));
+    f_.console->Scantimer.stop();
+    QCOMPARE(sent().mid(0, 3), (QStringList{"SI", "SB ABE", "MD"}));
+    QCOMPARE(untimed(f_.console->statusNote()),
+             QStringLiteral("A reply from the scanner could not be read, so it does not have banks 1, 2 and 5 and "
+                            "trunk scanning back yet: check the cable, then press Connect on the Options tab."));
+
+    f_.prompts->clear();
+    f_.sim->clearCommands();
+    QVERIFY(d);
+    QVERIFY(systemClick(d->Command1));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    const QStringList whole = QStringList{"SI", "SB ABE", "MD", "KEY13", "MD", "KEY13", "MD", "SB"}
+        + startCommands(0) + readCommands(0) + closing("SB ABE");
+    QCOMPARE(sent().mid(0, whole.size()), whole);
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));
     checkEnded(d);
 }
 
@@ -958,5 +1053,6 @@ void TestTrunkedTransfer::waitForTrunking()
     checkEnded(d);
 }
 
-KELMORA_TEST_MAIN(TestTrunkedTransfer)
+// On a laptop's screen, where a window that makes way for Connect must find room.
+KELMORA_TEST_MAIN_ON_SCREEN(TestTrunkedTransfer, 1366, 700)
 #include "test_trunked_transfer.moc"

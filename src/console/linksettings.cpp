@@ -7,10 +7,22 @@
 #include "settings.h"
 #include "storedsettings.h"
 
+#include <QPointer>
+
 namespace LinkSettings {
 
 namespace {
 const QString kLine = QStringLiteral(",n,8,1");
+
+// The port has just opened: what a cut-off operation still owes the scanner
+// goes out first. False when the console closed meanwhile or the scanner did
+// not answer (the exchange has said so, and the console waits for Connect).
+bool settle(ConsoleWindow& console)
+{
+    const QPointer<ConsoleWindow> guard(&console);
+    const bool done = console.SettleOwedClosing();
+    return guard && (done || console.MSComm1.PortOpen());
+}
 
 void selectRate(const BaudBox& baud, const QString& rate)
 {
@@ -28,7 +40,8 @@ void SelectComPort(ConsoleWindow& console, int n)
                        Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("COM Selection error"));
         return;
     }
-    console.Scantimer.start();
+    if (settle(console))
+        console.Scantimer.start();
     SaveSetting(QStringLiteral("Options"), QStringLiteral("COM"), QString::number(n));
 }
 
@@ -76,7 +89,8 @@ void Connect(ConsoleWindow& console)
 {
     if (console.MSComm1.PortOpen())
         console.MSComm1.setPortOpen(false);
-    console.OpenPort();
+    if (console.OpenPort() && !settle(console))
+        return;
     console.Scantimer.start();
 }
 

@@ -6,9 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace DialogHost {
 
@@ -83,16 +88,13 @@ QSize Room(const QWidget* window)
 
 namespace {
 
-// The menu item a dialog was opened from, kept on the dialog.
-constexpr const char* kOpenedFrom = "openedFrom";
-
 QString withoutMnemonic(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 QWidget* showWith(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
-                  bool modal, QAction* from = nullptr)
+                  bool modal)
 {
     if (QWidget* open = Find(name)) {
         open->raise();
@@ -103,9 +105,11 @@ QWidget* showWith(ConsoleWindow* console, const QString& name, const std::functi
     if (!dialog)
         return nullptr;
     dialog->setObjectName(name);
-    dialog->setProperty(kOpenedFrom, QVariant::fromValue<QObject*>(from));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowFlag(Qt::Window);
+    // A dialog window, so that the window system keeps it above its console
+    // (an ordinary window is not marked as the console's and falls behind
+    // it when the console is clicked).
+    dialog->setWindowFlags((dialog->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     dialog->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
     if (console)
         PlaceOver(dialog, console);
@@ -116,10 +120,9 @@ QWidget* showWith(ConsoleWindow* console, const QString& name, const std::functi
 
 } // namespace
 
-QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
-              QAction* from)
+QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make)
 {
-    return showWith(console, name, make, console && console->model() == QLatin1String("BC245"), from);
+    return showWith(console, name, make, console && console->model() == QLatin1String("BC245"));
 }
 
 QWidget* ShowModeless(ConsoleWindow* console, const QString& name,
@@ -152,15 +155,85 @@ QString ChooseToDo(const QAction* item, const QString& purpose)
 RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose)
 {
     RunAgain again;
-    again.closes = BlocksConsole(dialog) && rule.needsConnect();
-    const auto* item = dialog ? qobject_cast<const QAction*>(dialog->property(kOpenedFrom).value<QObject*>()) : nullptr;
-    if (!again.closes)
-        again.words = QStringLiteral("click ") + withoutMnemonic(button) + QStringLiteral(" to ") + purpose;
-    else if (item)
-        again.words = ChooseToDo(item, purpose);
-    else
-        again.words = QStringLiteral("open this window again from the console's menu to ") + purpose;
+    again.releases = BlocksConsole(dialog) && rule.needsConnect();
+    again.words = QStringLiteral("click ") + withoutMnemonic(button) + QStringLiteral(" to ") + purpose;
     return again;
+}
+
+namespace {
+
+// The places, on the screen, where the user reconnects: the console's tab
+// "Options" and its Connect button, with a little room around them.
+QList<QRect> connectPlaces(const ConsoleWindow* console)
+{
+    constexpr int kRoom = 8;
+    QList<QRect> places;
+    if (const auto* tabs = console->findChild<const QTabWidget*>(QStringLiteral("SSTab1"))) {
+        const QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            if (withoutMnemonic(bar->tabText(i)) == QLatin1String("Options"))
+                places << QRect(bar->mapToGlobal(bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+    }
+    if (const auto* connect = console->findChild<const QPushButton*>(QStringLiteral("Command3")))
+        places << QRect(connect->mapToGlobal(QPoint(0, 0)), connect->size());
+    for (QRect& r : places)
+        r.adjust(-kRoom, -kRoom, kRoom, kRoom);
+    return places;
+}
+
+bool covers(const QRect& frame, const QList<QRect>& places)
+{
+    return std::any_of(places.begin(), places.end(), [&](const QRect& p) { return frame.intersects(p); });
+}
+
+} // namespace
+
+void KeepClearOfConnect(QWidget* window)
+{
+    const auto* console = window ? qobject_cast<const ConsoleWindow*>(window->parentWidget()) : nullptr;
+    const QScreen* screen = window ? window->screen() : nullptr;
+    if (!console || !screen || !window->isVisible())
+        return;
+    const QList<QRect> places = connectPlaces(console);
+    const QRect frame = window->frameGeometry();
+    if (!covers(frame, places))
+        return;
+    // Beside each place, or beside the console as a whole, kept on the
+    // screen: the nearest spot that leaves every place free.
+    QList<QRect> around = places;
+    around << console->frameGeometry();
+    QList<QRect> spots;
+    for (const QRect& p : around) {
+        spots << frame.translated(p.right() + 1 - frame.left(), 0) << frame.translated(p.left() - 1 - frame.right(), 0)
+              << frame.translated(0, p.bottom() + 1 - frame.top()) << frame.translated(0, p.top() - 1 - frame.bottom());
+    }
+    const QRect room = screen->availableGeometry();
+    QRect best;
+    int bestDistance = 0;
+    for (const QRect& spot : spots) {
+        const QRect at = within(spot, room);
+        const int distance = (at.topLeft() - frame.topLeft()).manhattanLength();
+        if (!covers(at, places) && (best.isNull() || distance < bestDistance)) {
+            best = at;
+            bestDistance = distance;
+        }
+    }
+    if (!best.isNull())
+        window->move(best.topLeft());
+}
+
+void Release(QWidget* dialog)
+{
+    if (!dialog)
+        return;
+    if (BlocksConsole(dialog)) {
+        // A shown window takes a new modality only when it is shown again.
+        dialog->hide();
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->show();
+    }
+    KeepClearOfConnect(dialog);
+    dialog->raise();
 }
 
 } // namespace DialogHost

@@ -38,9 +38,7 @@ QWidget* Find(const QString& name);
 // it never outlives the console and stays above it, transient for it), it is
 // given the console's modality and deleted when closed, and shown centred on
 // the console.
-// `from`: the menu item that opened it, which its messages name.
-QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make,
-              QAction* from = nullptr);
+QWidget* Show(ConsoleWindow* console, const QString& name, const std::function<QWidget*(QWidget* parent)>& make);
 
 // The same, modeless beside either console (the search skip memory: the
 // console keeps polling and taking input while it is open).
@@ -58,14 +56,23 @@ QString MenuItemWords(const QAction* item);
 QString ChooseToDo(const QAction* item, const QString& purpose);
 
 // After a stop, what the message tells the user to do to `purpose` ("run the
-// download again") from where they stand. When the port closed under a
-// dialog that blocks its console, Connect on the console cannot be reached:
-// the dialog closes (`closes`) and the words send the user back to its menu
-// item; otherwise the dialog stays and the words name its `button`.
+// download again") from where they stand: the window stays, so that nothing
+// set in it is lost, and the words name its `button`. When the port closed
+// under a window that blocks its console, Connect on the console is out of
+// reach: the window is to stop blocking it (`releases`, see Release).
 struct RunAgain {
-    bool closes = false;
+    bool releases = false;
     QString words;   // "click Download Now to run the download again"
 };
 RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose);
+
+// A window whose message sends the user to Connect: it no longer keeps the
+// user from its console (modeless until it closes, as the BC895XLT's
+// dialogs are) and moves, as little as it takes, off the console's Options
+// tab and Connect button, staying above the console.
+void Release(QWidget* dialog);
+// Moves a shown window, as little as it takes and within its screen, off the
+// console's Options tab and Connect button.
+void KeepClearOfConnect(QWidget* window);
 
 } // namespace DialogHost

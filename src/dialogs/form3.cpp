@@ -183,7 +183,8 @@ void Form3::ShowModal(QWidget* owner, StopRule* rule, const QString& where)
     form->rule_ = rule;
     form->where_ = where;
     form->setAttribute(Qt::WA_DeleteOnClose);
-    form->setWindowFlag(Qt::Window);
+    // A dialog window, kept above the window that asks.
+    form->setWindowFlags((form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     form->setWindowModality(Qt::ApplicationModal);
     form->Form_Load();
     if (!form)

@@ -101,13 +101,14 @@ void Form5::Command2_Click()
     rule.close(FleetMap::SaveClosing(), QStringLiteral("the TRUNK key"));
     const DialogHost::RunAgain again =
         DialogHost::AfterStop(this, rule, Command2->text(), QStringLiteral("save the fleet map again"));
+    // The window stays with the user's bank and map; out of Connect's way
+    // before the message sends the user there.
+    if (again.releases)
+        DialogHost::Release(this);
     rule.tellInBox(QStringLiteral("Save Stopped"), QStringLiteral("saving the fleet map"),
                    rule.stopped() ? QStringLiteral("The blocks not sent were left as they were in the scanner.")
                                   : QString(),
                    again.words);
-    // The window would keep the user from the console's Connect.
-    if (again.closes)
-        close();
 }
 
 void Form5::Command1_Click()

@@ -36,7 +36,10 @@ frmLockouts* frmLockouts::Open()
         return dialog;
     });
     opening = false;
-    return qobject_cast<frmLockouts*>(w);
+    auto* dialog = qobject_cast<frmLockouts*>(w);
+    if (dialog && dialog->clearOfConnect_)
+        DialogHost::KeepClearOfConnect(dialog);
+    return dialog;
 }
 
 frmLockouts::frmLockouts(QWidget* parent) : QDialog(parent)
@@ -174,7 +177,7 @@ void frmLockouts::markIncomplete(StopRule* rule)
     // Holding L/O while this window is open only brings it forward.
     if (rule && rule->stoppedEarly())
         rest += QLatin1Char(' ') + rule->advice(QStringLiteral("close this window and hold L/O again to read the list"));
-    if (!rule || !rule->tell(QStringLiteral("reading the list"), rest, [this](const QString& text) { say(text); })) {
+    if (!rule || !tell(*rule, QStringLiteral("reading the list"), rest)) {
         Label2->show();
         placeControls();
     }
@@ -185,6 +188,17 @@ void frmLockouts::say(const QString& text)
     Label2->setText(text);
     Label2->show();
     placeControls();
+}
+
+bool frmLockouts::tell(StopRule& rule, const QString& what, const QString& rest)
+{
+    return rule.tell(what, rest, [this, &rule](const QString& text) {
+        say(text);
+        if (rule.needsConnect()) {
+            clearOfConnect_ = true;
+            DialogHost::KeepClearOfConnect(this);   // once shown; Open() sees to a window not shown yet
+        }
+    });
 }
 
 void frmLockouts::hideNote()
@@ -328,7 +342,7 @@ void frmLockouts::Command1_Click()
             rest = StopRule::Count(written, QStringLiteral("entry"), QStringLiteral("entries"))
                 + (written == 1 ? QStringLiteral(" was") : QStringLiteral(" were"))
                 + QStringLiteral(" written back. ") + rule.advice(QStringLiteral("click Done to write the list again"));
-        if (rule.tell(QStringLiteral("Done"), rest, [this](const QString& text) { say(text); }))
+        if (tell(rule, QStringLiteral("Done"), rest))
             return;
     }
     close();

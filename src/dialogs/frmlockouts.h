@@ -61,6 +61,9 @@ private:
     void markIncomplete(StopRule* rule = nullptr);
     void sayModeChanged();
     void say(const QString& text);
+    // The rule's message, when one is owed, as the note; one that sends the
+    // user to Connect keeps the window clear of it once the window is shown.
+    bool tell(StopRule& rule, const QString& what, const QString& rest);
     void hideNote();
     // Places the controls top to bottom, each label as tall as its text
     // needs in the present font, and fits the window around them, within
@@ -75,4 +78,5 @@ private:
     bool bc895_ = false;
     Kind kind_ = Kind::Frequencies;
     bool incomplete_ = false;
+    bool clearOfConnect_ = false;   // its note sends the user to Connect
 };

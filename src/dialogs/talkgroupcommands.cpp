@@ -112,4 +112,15 @@ bool TrunkHold(const QString& mode)
     return last == QLatin1String("12") || last == QLatin1String("18");
 }
 
+bool TalkgroupScan(const QString& mode)
+{
+    return mode == QLatin1String("MD11") || mode == QLatin1String("MD17");
+}
+
+bool IsModeCode(const QString& reply)
+{
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    return reply.size() == 4 && reply.startsWith(QLatin1String("MD")) && digit(reply.at(2)) && digit(reply.at(3));
+}
+
 } // namespace TalkgroupCommands

@@ -55,5 +55,9 @@ QString BankCommand(int bank);
 bool IsBankLetters(const QString& reply);
 // A mode reply of trunking held on a bank: its last two characters "12" or "18".
 bool TrunkHold(const QString& mode);
+// A mode reply of talkgroup scan, where the closing leaves the scanner: "MD11" or "MD17".
+bool TalkgroupScan(const QString& mode);
+// A reply to "MD": "MD" and two digits.
+bool IsModeCode(const QString& reply);
 
 } // namespace TalkgroupCommands

@@ -109,9 +109,8 @@ void TransferFrame::RunTransfer(bool (*transfer)(TransferFrame* dialog))
     // The window may be destroyed during the run (with its console): only
     // the guard is used afterwards.
     QPointer<TransferFrame> self(this);
-    closeAfterRun_ = false;
     const bool ran = transfer(this);
-    if (self && (ran || self->stopRequested_ || self->closeAfterRun_))
+    if (self && (ran || self->stopRequested_))
         self->close();
 }
 

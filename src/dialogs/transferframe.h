@@ -42,9 +42,6 @@ public:
     bool running() const { return running_; }
     // The user closed the window while the transfer ran.
     bool stopRequested() const { return stopRequested_; }
-    // The run that stopped asks the window to close once it has ended: the
-    // port closed under a window that blocks the console's Connect.
-    void closeAfterRun() { closeAfterRun_ = true; }
 
     // Greys or restores the action button of every open transfer dialog, as
     // a transfer begins or ends.
@@ -53,14 +50,13 @@ public:
 protected:
     // Runs the dialog's transfer and closes the window once it has run, or
     // once it stopped because the user closed the window. The transfer
-    // returns false when it could not start or a broken reply stopped it:
-    // the window then stays, so that the user can run it again, unless the
-    // run asked it to close.
+    // returns false when it could not start or it stopped early: the window
+    // then stays, with what the user set in it, so that the user can run it
+    // again.
     void RunTransfer(bool (*transfer)(TransferFrame* dialog));
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool running_ = false;
     bool stopRequested_ = false;
-    bool closeAfterRun_ = false;
 };

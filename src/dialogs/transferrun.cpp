@@ -146,8 +146,7 @@ void TransferRun::sendAll(const QStringList& commands, const QString& where)
         send(c, where);
 }
 
-void TransferRun::tellIfStopped(const QString& title, const QString& what, const QString& rest,
-                                const QString& first)
+void TransferRun::tellIfStopped(const QString& title, const QString& what, const QString& rest)
 {
     if (!claimed_)
         return;
@@ -158,9 +157,10 @@ void TransferRun::tellIfStopped(const QString& title, const QString& what, const
     const DialogHost::RunAgain again =
         DialogHost::AfterStop(dialog_, rule_, dialog_ ? dialog_->Command1->text() : QString(),
                               QStringLiteral("run ") + what + QStringLiteral(" again"));
-    rule_.tellInBox(title, what, rest, first.isEmpty() ? again.words : first + QStringLiteral(", then ") + again.words);
-    if (again.closes && dialog_)
-        dialog_->closeAfterRun();
+    // Out of Connect's way before the message sends the user there.
+    if (again.releases && dialog_ && rule_.stoppedEarly())
+        DialogHost::Release(dialog_);
+    rule_.tellInBox(title, what, rest, again.words);
 }
 
 bool TransferRun::bankTicked(int bank) const

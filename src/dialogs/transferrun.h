@@ -74,11 +74,9 @@ public:
     // When the run stopped early (or its closing broke), says so once in a
     // message box, after the exchange's own message when a reply timed out:
     // what stopped, where, `rest` (what it kept or left), and what to do:
-    // `first` (what to put right once connected again), then run it again
-    // from where the user stands. A window that would keep the user from the
-    // console's Connect is closed once the run has ended.
-    void tellIfStopped(const QString& title, const QString& what, const QString& rest,
-                       const QString& first = QString());
+    // run it again with the dialog's button. A window that would keep the
+    // user from the console's Connect stops blocking it and makes way for it.
+    void tellIfStopped(const QString& title, const QString& what, const QString& rest);
     // Entry `bank` of the dialog's bank list is ticked.
     bool bankTicked(int bank) const;
     // The channels of the ticked banks, 30 a bank.

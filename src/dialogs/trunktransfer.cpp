@@ -1,9 +1,14 @@
 #include "trunktransfer.h"
 
+#include "consolewindow.h"
 #include "module1.h"
 #include "prompt.h"
 #include "talkgroupcommands.h"
+#include "transferframe.h"
 #include "transferrun.h"
+
+#include <QPushButton>
+#include <QTime>
 
 namespace TrunkTransfer {
 
@@ -59,43 +64,92 @@ bool StartTrunkBank(TransferRun& run, int bank)
     return false;
 }
 
-LeftOnBank LeftBehind(int bank, const QString& saved)
+QString BankNumbers(const QString& saved)
 {
-    // The banks by their numbers, and the panel's key of each: 1 to 9, and 0
-    // for bank 10.
-    QStringList others;
-    QStringList keys;
+    QStringList numbers;
     const QString active = saved.mid(3);
-    const QChar letter(QLatin1Char('A' + bank));
-    for (int b = 0; b < 10; ++b) {
-        const QChar l(QLatin1Char('A' + b));
-        const bool wasOn = active.contains(l);
-        if (b != bank && wasOn)
+    for (int b = 0; b < 10; ++b)
+        if (active.contains(QLatin1Char('A' + b)))
+            numbers << QString::number(b + 1);
+    return StopRule::Listed(numbers);
+}
+
+namespace {
+
+// "banks 1, 2 and 5", "bank 3", with a capital when it begins a sentence.
+QString banksWords(const QString& saved, bool capital = false)
+{
+    const QString numbers = BankNumbers(saved);
+    const bool many = numbers.contains(QLatin1Char(' '));
+    return (capital ? (many ? QStringLiteral("Banks ") : QStringLiteral("Bank "))
+                    : (many ? QStringLiteral("banks ") : QStringLiteral("bank ")))
+        + numbers;
+}
+
+// "The scanner may be left on bank 1 alone, with banks 2 and 5 inactive."
+QString leftOn(int bank, const QString& saved)
+{
+    QStringList others;
+    const QString active = saved.mid(3);
+    for (int b = 0; b < 10; ++b)
+        if (b != bank && active.contains(QLatin1Char('A' + b)))
             others << QString::number(b + 1);
-        // The key turns a bank on or off: those that were on, and this one
-        // unless it was on already.
-        if (b == bank ? !wasOn : wasOn)
-            keys << QString::number((b + 1) % 10);
-    }
-    LeftOnBank left;
-    left.said = QStringLiteral("The scanner may be left trunking on bank %1 alone").arg(bank + 1);
+    QString said = QStringLiteral("The scanner may be left on bank %1 alone").arg(bank + 1);
     if (!others.isEmpty())
-        left.said += (others.size() == 1 ? QStringLiteral(", with bank ") : QStringLiteral(", with banks "))
+        said += (others.size() == 1 ? QStringLiteral(", with bank ") : QStringLiteral(", with banks "))
             + StopRule::Listed(others) + QStringLiteral(" inactive");
-    if (!active.contains(letter))
-        left.said += QStringLiteral("; bank %1 was not active before").arg(bank + 1);
-    left.said += QLatin1Char('.');
-    // SCAN lets a scanner held on the bank scan again; while it scans, a
-    // number key turns its bank on or off (with Active Banks chosen). Cut
-    // off before it held the bank, it may have left trunking: TRNK then.
-    const QString trunk = QStringLiteral("TRNK if the display does not show TRUNK");
-    left.first = keys.isEmpty()
-        ? QStringLiteral("set it back (press SCAN on the panel, then %1)").arg(trunk)
-        : QStringLiteral("set the banks back (press SCAN on the panel, then %1 %2 with Active Banks chosen on the "
-                         "Options tab, then %3)")
-              .arg(keys.size() == 1 ? QStringLiteral("the key") : QStringLiteral("the keys"), StopRule::Listed(keys),
-                   trunk);
-    return left;
+    return said + QLatin1Char('.');
+}
+
+// Two sentences, either of them perhaps empty.
+QString joined(const QString& a, const QString& b)
+{
+    return a.isEmpty() ? b : b.isEmpty() ? a : a + QLatin1Char(' ') + b;
+}
+
+void note(ConsoleWindow& console, const QString& text)
+{
+    // The time tells a fresh word from one left from long ago.
+    console.ShowNote(ConsoleWindow::Note::Stop, QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
+}
+
+} // namespace
+
+bool GiveBack(ConsoleWindow& console, const QString& saved)
+{
+    StopRule rule(&console);
+    const QString model = rule.send(QStringLiteral("SI"), QStringLiteral("the scanner's model"),
+                                    [](const QString& reply) { return !reply.isEmpty(); });
+    // "ERR" is the BC895XLT's answer: the polling hands over to the other
+    // console, and this scanner is not on the line.
+    if (model == QLatin1String("ERR"))
+        return false;
+    const QString where = QStringLiteral("the return to the active banks");
+    rule.send(saved, where);
+    // TRUNK leaves trunking from any trunk mode and starts talkgroup scan
+    // from any other: from trunk hold it takes two presses, as the closing
+    // sends them.
+    QString mode;
+    for (int presses = 0; !rule.stopped(); ++presses) {
+        mode = rule.send(QStringLiteral("MD"), where, TalkgroupCommands::IsModeCode);
+        if (rule.stopped() || TalkgroupCommands::TalkgroupScan(mode) || presses == 2)
+            break;
+        rule.send(kTrunk, where);
+    }
+    const QString owed = QStringLiteral(" and trunk scanning back yet: check the cable, then press Connect on the "
+                                        "Options tab.");
+    if (rule.cutOff())
+        note(console, QStringLiteral("The scanner gave no reply, so it does not have ") + banksWords(saved) + owed);
+    else if (rule.broke())
+        note(console, QStringLiteral("A reply from the scanner could not be read, so it does not have ")
+                          + banksWords(saved) + owed);
+    if (rule.stopped())
+        return false;
+    note(console, banksWords(saved, true)
+                      + (TalkgroupCommands::TalkgroupScan(mode)
+                             ? QStringLiteral(" and trunk scanning given back to the scanner.")
+                             : QStringLiteral(" given back to the scanner; it did not go back to trunk scanning.")));
+    return true;
 }
 
 bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
@@ -105,6 +159,11 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     if (!run.claimed())
         return false;
     run.begin(progress);
+    // What an earlier run that was cut off still owes the scanner goes out
+    // first: its active banks, read now, are the ones to give back at the end.
+    if (ConsoleWindow* console = run.console(); console && console->owedClosing.run && run.ok()
+        && !console->SettleOwedClosing())
+        run.rule().failed(QStringLiteral("the return to the active banks"));
     // The reply goes back to the scanner as a command at the end: only a list
     // of bank letters will do. Anything else (a garbled or unasked line,
     // "ERR") stops the run here, before it has changed anything.
@@ -124,27 +183,40 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
             break;
     }
     MousePointer::SetHourglass(false);
-    bool banksBack = true;
+    bool returned = true;
     if (banksSaved) {
+        const bool up = run.linkUp();
         run.sendClosing(saved, QStringLiteral("the return to the active banks"));
-        banksBack = run.linkUp();
         run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
         run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
+        returned = up && !run.rule().closingFailed();
     }
     QString rest;
-    LeftOnBank left;
     if (run.stoppedEarly() && !banksSaved) {
         rest = words.untouched;
     } else if (run.stoppedEarly()) {
-        const QString under = words.underWay ? words.underWay() : QString();
-        rest = under.isEmpty() ? words.rest : under + QLatin1Char(' ') + words.rest;
+        rest = joined(words.underWay ? words.underWay() : QString(), words.rest);
     }
-    // Cut off before the closing could give the scanner its banks back.
-    if (switchedTo >= 0 && !banksBack) {
-        left = LeftBehind(switchedTo, saved);
-        rest = rest.isEmpty() ? left.said : rest + QLatin1Char(' ') + left.said;
+    ConsoleWindow* console = run.console();
+    if (console && !returned) {
+        // The closing could not run whole: the console sends it once the
+        // scanner answers again.
+        console->owedClosing = {[saved](ConsoleWindow& c) { return GiveBack(c, saved); },
+                                QStringLiteral("gives the scanner back ") + banksWords(saved)
+                                    + QStringLiteral(" and trunk scanning")};
+        if (switchedTo >= 0)
+            rest = joined(rest, leftOn(switchedTo, saved));
     }
-    run.tellIfStopped(words.title, words.what, rest, left.first);
+    if (console && console->owedClosing.run) {
+        // Where the message sends the user to Connect, that gives the banks
+        // back; the action button does so too, before its own run.
+        if (run.rule().needsConnect() || !run.rule().stopped())
+            run.rule().connectAlso(QStringLiteral("Kelmora then ") + console->owedClosing.gives);
+        else if (dialog)
+            rest = joined(rest, dialog->Command1->text() + QStringLiteral(" first ") + console->owedClosing.gives
+                                    + QLatin1Char('.'));
+    }
+    run.tellIfStopped(words.title, words.what, rest);
     run.finish();
     return !run.stoppedEarly();
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+class ConsoleWindow;
 class TransferFrame;
 class TransferRun;
 
@@ -37,15 +38,18 @@ struct StopWords {
     std::function<QString()> underWay;
 };
 
-// What a run cut off on bank 0..9 may leave behind when it could not give
-// the scanner back the banks it found active (`saved`, the reply to "SB"):
-// the sentence that says so, and the keys of the console's panel that set
-// it back once connected.
-struct LeftOnBank {
-    QString said;    // "The scanner may be left trunking on bank 2 alone, with banks 1 and 3 inactive."
-    QString first;   // "set the banks back (press SCAN on the panel, then the keys 2 and 5 ...)"
-};
-LeftOnBank LeftBehind(int bank, const QString& saved);
+// The active banks of a reply to "SB" by their numbers, as a sentence lists
+// them: "1, 2 and 5".
+QString BankNumbers(const QString& saved);
+
+// Gives the BC245XLT back the active banks it had before a transfer (`saved`,
+// the reply to "SB") and trunk scanning, from wherever a cut-off transfer
+// left it: once the same model answers "SI", the saved banks, then TRUNK
+// until the scanner scans talkgroups (at most twice, as the closing presses
+// it from trunk hold). Says on the console's status line how it went. True
+// once it has run whole; false when a reply broke, the scanner did not
+// answer, or the other model answers.
+bool GiveBack(ConsoleWindow& console, const QString& saved);
 
 // The place of slot 1..10 of ID list 0..9 of bank 0..9 in the messages:
 // "ID B0 of bank 2".
@@ -57,8 +61,10 @@ QString SlotPlace(int bank, int list, int slot);
 // whose false ends the transfer; finally the closing sequence (the saved
 // banks, TRUNK twice) while the link stands, also after a broken reply. A
 // reply to "SB" that is no list of banks stops the run before it changes
-// anything, and then there is nothing to set back. An early stop is told in
-// `words`. False when it could not start or it stopped early.
+// anything, and then there is nothing to set back. A closing that could not
+// run whole is owed to the scanner (GiveBack), by the console's next Connect
+// or the next trunked run, which settles it before anything else. An early
+// stop is told in `words`. False when it could not start or it stopped early.
 bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
          const std::function<void(int bank)>& ticked, const std::function<bool(TransferRun& run, int bank)>& work);
 

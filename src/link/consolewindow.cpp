@@ -77,6 +77,22 @@ void ConsoleWindow::EndProgress(const QString& word, const QString& channel)
         Channel->clear();
 }
 
+bool ConsoleWindow::SettleOwedClosing()
+{
+    if (!owedClosing.run)
+        return true;
+    // A timeout's message box lets window events run: the console may close
+    // under the exchanges.
+    const QPointer<ConsoleWindow> self(this);
+    const auto owed = owedClosing.run;
+    const bool done = owed(*this);
+    if (!self)
+        return false;
+    if (done)
+        owedClosing = {};
+    return done;
+}
+
 void ConsoleWindow::Show()
 {
     if (!loaded_) {

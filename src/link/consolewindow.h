@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+
 class ElidedLabel;
 class MSFlexGrid;
 class QAction;
@@ -76,6 +78,20 @@ public:
     // never claims a run is under way after it ended (the next polling tick
     // fills both; after a timeout none comes until Connect).
     void EndProgress(const QString& word, const QString& channel = QString());
+
+    // What an operation cut off by the line still owes the scanner to put it
+    // back as it found it (a trunked transfer's return to the active banks
+    // and trunk scanning): run once the port is open again, by Connect, a
+    // COM port choice or the next run of that operation, before anything
+    // else goes out. `run` returns true once it has run whole; until then it
+    // stays owed.
+    struct OwedClosing {
+        std::function<bool(ConsoleWindow& console)> run;   // empty: nothing owed
+        QString gives;   // what it does, as messages say it: "gives the scanner back bank 1 and trunk scanning"
+    };
+    OwedClosing owedClosing;
+    // Runs what is owed, if anything; true when nothing is owed any more.
+    bool SettleOwedClosing();
 
     // The menu bar both consoles have (ConsoleMenus::Build makes it).
     QMenu* mnuFile = nullptr;

@@ -79,6 +79,19 @@ void StopRule::stop(const QString& where)
     where_ = where;
 }
 
+void StopRule::failed(const QString& where)
+{
+    if (stopped_)
+        return;
+    exchanged_ = true;
+    if (!linkUp()) {
+        lose(where);
+        return;
+    }
+    stopped_ = true;
+    where_ = where;
+}
+
 QString StopRule::send(const QString& command, const QString& where, const Readable& readable)
 {
     if (stopped_)
@@ -178,13 +191,17 @@ const QString kPressConnect = QStringLiteral("press Connect on the console's Opt
 
 QString StopRule::advice(const QString& again) const
 {
+    const QString connect =
+        kPressConnect + (connectAlso_.isEmpty() ? QString() : QStringLiteral(" (") + connectAlso_ + QLatin1Char(')'));
     if (needsConnect()) {
         if (!stopped_)
-            return CheckThenConnect() + QLatin1Char('.');
-        return kCheckCable + QStringLiteral(", ") + kPressConnect + QStringLiteral(", then ") + again + QLatin1Char('.');
+            return kCheckCable + QStringLiteral(", then ") + connect + QLatin1Char('.');
+        return kCheckCable + QStringLiteral(", ") + connect + QStringLiteral(", then ") + again + QLatin1Char('.');
     }
     if (stopped_)
         return QStringLiteral("Check the cable, then ") + again + QLatin1Char('.');
+    if (closingBroke_ && !connectAlso_.isEmpty())
+        return QStringLiteral("Check the cable, then ") + connect + QLatin1Char('.');
     if (closingBroke_)
         return QStringLiteral("Check the cable, and set the scanner back by hand where it is not.");
     return QString();

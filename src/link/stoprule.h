@@ -45,6 +45,9 @@ public:
     // Stops the operation at `where` for a broken reply it found out about
     // by other means (a polling tick's failed exchange).
     void stop(const QString& where);
+    // An exchange of its own that it made by other means (one that settles
+    // what an earlier run left owed) broke or timed out at `where`.
+    void failed(const QString& where);
 
     // A broken reply stopped the operation, or the link was down.
     bool stopped() const { return stopped_; }
@@ -69,6 +72,9 @@ public:
     // and leaves out the closing that broke after it, which the next run
     // puts right or the operation tells itself.
     void goesOnAfterStop() { goesOn_ = true; }
+    // What pressing Connect does besides bringing the line back ("Kelmora
+    // then gives the scanner back ..."): the advice says it beside Connect.
+    void connectAlso(const QString& words) { connectAlso_ = words; }
 
     // One exchange of the closing sequence: sent while the port is open,
     // also after a stop, until one of the closing's own replies breaks or
@@ -77,6 +83,8 @@ public:
     // A closing that the operation sends by itself (one that goes on after
     // a broken reply of its own) lost the link at `where`.
     void closingTimedOut(const QString& where);
+    // One of the closing's own replies broke or timed out.
+    bool closingFailed() const { return closingBroke_ || closingLost_; }
 
     // The console is open, still the active one, and its port open.
     bool linkUp() const;
@@ -137,6 +145,7 @@ private:
     bool told_ = false;
     QString where_;
     QString closingWhere_;
+    QString connectAlso_;
 };
 
 // Whether an operation that switched its console's polling off switches it

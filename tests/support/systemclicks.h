@@ -9,6 +9,7 @@
 #include "link/consolewindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -35,19 +36,43 @@ inline bool systemClick(QWidget* target, const QPoint& at = QPoint(-1, -1), Qt::
     return true;
 }
 
+// A window other than the console, shown on the screen, that lies over
+// `target` (in the console), or null: the user could not click it there.
+inline QWidget* windowOver(ConsoleWindow* console, const QWidget* target, const QRect& part = QRect())
+{
+    const QRect local = part.isNull() ? target->rect() : part;
+    const QRect area(target->mapToGlobal(local.topLeft()), local.size());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != console && w->isVisible() && !w->isMinimized() && w->frameGeometry().intersects(area))
+            return w;
+    return nullptr;
+}
+
 // What a message tells the user after a timeout: the console's Options tab,
-// then its Connect button, both clicked as the user clicks them. True when
-// the console is connected and polling again.
+// then its Connect button, both clicked as the user clicks them, and neither
+// of them under another window. True when the console is connected and
+// polling again.
 inline bool pressConnect(ConsoleWindow* console)
 {
     auto* tabs = console ? console->findChild<QTabWidget*>(QStringLiteral("SSTab1")) : nullptr;
-    if (!tabs)
+    auto* connect = console ? console->findChild<QPushButton*>(QStringLiteral("Command3")) : nullptr;
+    if (!tabs || !connect)
         return false;
     QTabBar* bar = tabs->tabBar();
-    for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i) == QLatin1String("Options"))
-            systemClick(bar, bar->tabRect(i).center());
-    systemClick(console->findChild<QPushButton*>(QStringLiteral("Command3")));
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->tabText(i) != QLatin1String("Options"))
+            continue;
+        if (QWidget* over = windowOver(console, bar, bar->tabRect(i))) {
+            qWarning("%s lies over the Options tab", qPrintable(over->objectName()));
+            return false;
+        }
+        systemClick(bar, bar->tabRect(i).center());
+    }
+    if (QWidget* over = windowOver(console, connect)) {
+        qWarning("%s lies over Connect", qPrintable(over->objectName()));
+        return false;
+    }
+    systemClick(connect);
     return console->MSComm1.PortOpen() && console->Scantimer.isActive();
 }
 

@@ -326,6 +326,9 @@ void TestMenus::windowsOpenOnTheirConsole()
     QVERIFY(QTest::qWaitForWindowExposed(w, kWindowWaitMs));
 
     QVERIFY(w->windowHandle() && w->windowHandle()->transientParent() == c.windowHandle());
+    // The window system marks only a dialog window as its console's, to keep
+    // above it when the console is clicked.
+    QCOMPARE(w->windowType(), Qt::Dialog);
     const QRect console = c.frameGeometry();
     const QRect at = w->frameGeometry();
     const QRect menuBar(c.menuBar()->mapToGlobal(QPoint(0, 0)), c.menuBar()->size());

@@ -155,7 +155,7 @@ QString ChooseToDo(const QAction* item, const QString& purpose)
 RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose)
 {
     RunAgain again;
-    again.releases = BlocksConsole(dialog) && rule.needsConnect();
+    again.releases = dialog && rule.needsConnect();
     again.words = QStringLiteral("click ") + withoutMnemonic(button) + QStringLiteral(" to ") + purpose;
     return again;
 }

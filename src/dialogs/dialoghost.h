@@ -58,18 +58,18 @@ QString ChooseToDo(const QAction* item, const QString& purpose);
 // After a stop, what the message tells the user to do to `purpose` ("run the
 // download again") from where they stand: the window stays, so that nothing
 // set in it is lost, and the words name its `button`. When the port closed
-// under a window that blocks its console, Connect on the console is out of
-// reach: the window is to stop blocking it (`releases`, see Release).
+// under it, the message sends the user to Connect on the console first: the
+// window is to make way for it (`releases`, see Release).
 struct RunAgain {
     bool releases = false;
     QString words;   // "click Download Now to run the download again"
 };
 RunAgain AfterStop(const QWidget* dialog, const StopRule& rule, const QString& button, const QString& purpose);
 
-// A window whose message sends the user to Connect: it no longer keeps the
-// user from its console (modeless until it closes, as the BC895XLT's
-// dialogs are) and moves, as little as it takes, off the console's Options
-// tab and Connect button, staying above the console.
+// A window whose message sends the user to Connect: one that blocks its
+// console no longer keeps the user from it (modeless until it closes, as the
+// BC895XLT's dialogs are), and it moves, as little as it takes, off the
+// console's Options tab and Connect button, staying above the console.
 void Release(QWidget* dialog);
 // Moves a shown window, as little as it takes and within its screen, off the
 // console's Options tab and Connect button.

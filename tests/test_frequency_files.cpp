@@ -2,13 +2,21 @@
 // save question before each, and the last file loaded when a console opens.
 #include "support/consolefixture.h"
 #include "support/fullfilesystem.h"
+#include "support/gridtyping.h"
 #include "support/testmain.h"
 
+#include "channel_memory.h"
+
 #include "console/frequencyfiles.h"
+#include "console/gridlayout.h"
+#include "dialogs/dialoghost.h"
+#include "dialogs/form7.h"
+#include "dialogs/transferframe.h"
 #include "files/fileaccess.h"
 #include "link/module1.h"
 #include "link/settings.h"
 #include "link/stoprule.h"
+#include "widgets/checklist.h"
 #include "widgets/flexgrid.h"
 
 #include <QAction>
@@ -17,8 +25,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -99,6 +109,7 @@ private:
     Image grids() const { return FrequencyFiles::ImageOf(*f_.console->MSFlexGrid1, *f_.console->MSFlexGrid2); }
     QString section() const { return f_.console->model(); }
     QStringList messages() const;
+    void makeChange(const QString& how);
 
     ConsoleFixture f_;
     std::unique_ptr<QTemporaryDir> dir_;
@@ -121,6 +132,54 @@ QStringList TestFrequencyFiles::messages() const
     for (const Prompt::Request& q : f_.prompts->requests)
         out << (q.kind == Prompt::Request::Message ? q.text : QString("[%1 dialog]").arg(q.title));
     return out;
+}
+
+// Changes that leave the grids unsaved, made as the user makes them: "set"
+// (a cell and the flag set directly), "typed" (a frequency typed into
+// channel 7), "downloaded" (bank A from the scanner), "imported" (an APF
+// channel into channel 5).
+void TestFrequencyFiles::makeChange(const QString& how)
+{
+    QVERIFY(!Module1::ScanlistDirty);
+    const Image before = grids();
+    MSFlexGrid* grid = f_.console->MSFlexGrid1;
+    if (how == "set") {
+        grid->setTextMatrix(5, 7, "typed");
+        Module1::ScanlistDirty = true;
+    } else if (how == "typed") {
+        f_.console->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(0);
+        moveTo(grid, 7, ChCol_Frequency);
+        typeInto(grid, "154.1\r");
+        QCOMPARE(grid->TextMatrix(7, ChCol_Frequency), QString("154.1000"));
+    } else if (how == "downloaded") {
+        bool loaded = false;
+        f_.sim->update([&](sim::ScannerState& s) { loaded = sim::loadMemory(s, "1 154.5 - 0"); });
+        QVERIFY(loaded);
+        trigger("mnuDownload");
+        auto* d = qobject_cast<TransferFrame*>(DialogHost::Find("frmDownload"));
+        QVERIFY(d);
+        d->setBankTicked(0, true);
+        d->Command1->click();
+        settle();
+        QCOMPARE(grid->TextMatrix(1, ChCol_Frequency), QString("154.5000"));
+    } else if (how == "imported") {
+        const QString apf = dir_->filePath("one.apf");
+        QFile f(apf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\" \",\"1\",\"150.0\",\"nfm\",\" \",\" \",\"One\"\r\n");
+        f.close();
+        f_.prompts->chooseFileNext(apf);
+        trigger("mnuImport");
+        auto* w = qobject_cast<Form7*>(DialogHost::Find("Form7"));
+        QVERIFY(w);
+        w->List1->setSelected(0, true);
+        w->Text1->setText("5");
+        w->Command3_Click();
+        settle();
+        QCOMPARE(grid->TextMatrix(5, ChCol_Frequency), QString("150.0000"));
+    }
+    QVERIFY(Module1::ScanlistDirty);
+    QVERIFY(!(grids() == before));
 }
 
 void TestFrequencyFiles::newWritesAnEmptyMemory()
@@ -227,27 +286,46 @@ void TestFrequencyFiles::openOfABadFileChangesNothing_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QByteArray>("bytes");    // empty: no file
     QTest::addColumn<QString>("reason");
-    // What the grids hold before: "file" (the last file), "file, changed"
-    // (and changes the save question was told to drop), "part" (what could be
-    // read of a damaged last file), "nothing" (a last file of which nothing
-    // could be read), "empty" (no file yet), "changes" (no file, changes made).
+    // What the grids hold before: "file" (the last file), "part" (what could
+    // be read of a damaged last file), "nothing" (a last file of which nothing
+    // could be read), "missing" (a last file that is not there), "empty" (no
+    // file yet).
     QTest::addColumn<QString>("held");
+    // Then, changes the save question is told to drop: "set" (a cell and the
+    // flag set), "typed" (a frequency typed into the channel grid),
+    // "downloaded" (bank A from the scanner), "imported" (a channel from an
+    // APF file); "" none.
+    QTest::addColumn<QString>("change");
     const QByteArray good = FrequencyFile::Serialize(markedImage("bad"));
     const QByteArray oneLineShort = good.left(good.lastIndexOf('\n', good.size() - 2) + 1);
     QList<QByteArray> cut = good.split('\n');
     cut[11] = cut[11].left(cut[11].lastIndexOf(',')) + "\r";   // a field lost on line 12: the stream ends one short
-    QTest::newRow("BC895XLT, no such file") << "BC895" << QByteArray() << "File not found" << "file";
-    QTest::newRow("BC895XLT, one line short") << "BC895" << oneLineShort << "line 1300 is missing" << "empty";
+    const QByteArray half = good.left(good.size() / 2).append("\r\n");
+    const QByteArray malformed = QByteArray("\"1\"x,\"2\"\r\n") + good;
+    QTest::newRow("BC895XLT, no such file") << "BC895" << QByteArray() << "File not found" << "file" << "";
+    QTest::newRow("BC895XLT, one line short") << "BC895" << oneLineShort << "line 1300 is missing" << "empty" << "";
     QTest::newRow("BC895XLT, a field cut on line 12") << "BC895" << cut.join('\n') << "line 12 has 7 of its 8 fields"
-                                                      << "part";
+                                                      << "part" << "";
     QTest::newRow("BC895XLT, one line short, changes") << "BC895" << oneLineShort << "line 1300 is missing"
-                                                       << "changes";
-    QTest::newRow("BC245XLT, half a file") << "BC245" << good.left(good.size() / 2).append("\r\n")
-                                           << "a field on line 516 has no closing quote" << "file, changed";
-    QTest::newRow("BC245XLT, malformed") << "BC245" << QByteArray("\"1\"x,\"2\"\r\n") + good
-                                         << "unexpected text after a field on line 1" << "file";
-    QTest::newRow("BC245XLT, one line short") << "BC245" << oneLineShort << "line 1300 is missing" << "nothing";
-    QTest::newRow("BC245XLT, no such file, changes") << "BC245" << QByteArray() << "File not found" << "changes";
+                                                       << "empty" << "set";
+    QTest::newRow("BC245XLT, half a file") << "BC245" << half << "a field on line 516 has no closing quote" << "file"
+                                           << "set";
+    QTest::newRow("BC245XLT, malformed") << "BC245" << malformed << "unexpected text after a field on line 1" << "file"
+                                         << "";
+    QTest::newRow("BC245XLT, one line short") << "BC245" << oneLineShort << "line 1300 is missing" << "nothing" << "";
+    QTest::newRow("BC245XLT, no such file, changes") << "BC245" << QByteArray() << "File not found" << "empty" << "set";
+    QTest::newRow("BC895XLT, a field cut on line 12, typed after the last file")
+        << "BC895" << cut.join('\n') << "line 12 has 7 of its 8 fields" << "file" << "typed";
+    QTest::newRow("BC895XLT, one line short, a download after the last file")
+        << "BC895" << oneLineShort << "line 1300 is missing" << "file" << "downloaded";
+    QTest::newRow("BC895XLT, malformed, an import after what could be read")
+        << "BC895" << malformed << "unexpected text after a field on line 1" << "part" << "imported";
+    QTest::newRow("BC245XLT, half a file, typed after what could be read")
+        << "BC245" << half << "a field on line 516 has no closing quote" << "part" << "typed";
+    QTest::newRow("BC245XLT, one line short, the last file missing")
+        << "BC245" << oneLineShort << "line 1300 is missing" << "missing" << "";
+    QTest::newRow("BC895XLT, no such file, the last file missing, typed")
+        << "BC895" << QByteArray() << "File not found" << "missing" << "typed";
 }
 
 void TestFrequencyFiles::openOfABadFileChangesNothing()
@@ -259,6 +337,7 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     QFETCH(QString, held);
+    QFETCH(QString, change);
     const QString path = dir_->filePath("bad.kff");
     if (!bytes.isEmpty()) {
         QFile f(path);
@@ -266,7 +345,7 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
         f.write(bytes);
     }
     const QString last = dir_->filePath("last.kff");
-    if (held.startsWith("file") || held == "part") {
+    if (held == "file" || held == "part") {
         QByteArray lastBytes = FrequencyFile::Serialize(markedImage("last"));
         if (held == "part")
             lastBytes.chop(lastBytes.size() - lastBytes.indexOf('\n', lastBytes.size() / 2) - 1);
@@ -276,14 +355,14 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
     } else if (held == "nothing") {
         QVERIFY(QDir().mkpath(last));   // no plain file: not read at all
     }
-    const bool named = held != "empty" && held != "changes";
+    const bool named = held != "empty";
     if (named)
         SaveSetting(model, "LastFreqFile", last);
     open(model);
     QStringList expected;
-    if (held.endsWith("changes") || held.endsWith("changed")) {
-        f_.console->MSFlexGrid1->setTextMatrix(5, 7, "typed");
-        Module1::ScanlistDirty = true;
+    if (!change.isEmpty()) {
+        makeChange(change);
+        f_.prompts->clear();
         f_.prompts->answerNext(Prompt::No);
         expected << kSaveQuestion;
     }
@@ -295,14 +374,13 @@ void TestFrequencyFiles::openOfABadFileChangesNothing()
     trigger("mnuOpenConv");
 
     QString shown;
-    if (held.startsWith("file"))
-        shown = "the grids still show " + last;
-    else if (held == "part")
-        shown = "the grids still show what could be read of " + last;
-    else if (held == "changes")
-        shown = "the grids still hold your changes, which are not saved in any file yet";
+    const QString lastHeld = held == "part" ? "what could be read of " + last : last;
+    if (held == "file" || held == "part")
+        shown = change.isEmpty() ? "the grids still show " + lastHeld
+                                 : "the grids still hold " + lastHeld + " with the changes made since, which are not saved yet";
     else
-        shown = "the grids are still empty";
+        shown = change.isEmpty() ? "the grids are still empty"
+                                 : "the grids still hold your changes, which are not saved in any file yet";
     expected << "[Open Frequency File dialog]"
              << "An error occurred while reading the file: " + path + ": " + reason + ". Nothing was loaded; " + shown
             + ".";
@@ -567,16 +645,39 @@ void TestFrequencyFiles::savingOverADamagedFileAsks_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("question");   // %1: the path
+    // Where the program failed to read it: "load" (it is the last file),
+    // "open" (File > Open, over a good last file, which leaves the file
+    // dialogs offering its name).
+    QTest::addColumn<QString>("failedAt");
+    // The save that is asked about it, answered No and then cancelled: "Save"
+    // (File > Save), "New" and "Open" (their save question, Yes), "close" (the
+    // exit's save question), "swap" (the save question of a model swap,
+    // which lets the changes go on the next No; the rest of the test runs on
+    // the other console).
+    QTest::addColumn<QString>("via");
     const QString inPart = "%1 was read only in part. Overwrite it?";
     const QString notRead = "%1 could not be read. Overwrite it?";
     for (const QString& model : {QStringLiteral("BC895"), QStringLiteral("BC245")}) {
         const QByteArray m = model.toLatin1();
-        QTest::newRow(m + ", one line short") << model << "short" << inPart;
-        QTest::newRow(m + ", first line bad") << model << "first" << notRead;
+        QTest::newRow(m + ", one line short") << model << "short" << inPart << "load" << "Save";
+        QTest::newRow(m + ", first line bad") << model << "first" << notRead << "load" << "Save";
         // A whole memory followed by blanks, refused for its size: nothing of
         // it reached the grids, so saving over it would lose it all.
-        QTest::newRow(m + ", 5 MiB") << model << "big" << notRead;
+        QTest::newRow(m + ", 5 MiB") << model << "big" << notRead << "load" << "Save";
     }
+    // Open reads nothing of a damaged file into the grids.
+    QTest::newRow("BC895, one line short, failed to open, Save") << "BC895" << "short" << notRead << "open" << "Save";
+    QTest::newRow("BC245, first line bad, failed to open, Save") << "BC245" << "first" << notRead << "open" << "Save";
+    QTest::newRow("BC895, 5 MiB, failed to open, the save question of New")
+        << "BC895" << "big" << notRead << "open" << "New";
+    QTest::newRow("BC245, one line short, failed to open, the save question of Open")
+        << "BC245" << "short" << notRead << "open" << "Open";
+    QTest::newRow("BC895, first line bad, failed to open, the save question at exit")
+        << "BC895" << "first" << notRead << "open" << "close";
+    QTest::newRow("BC245, one line short, failed to open, the save question of a swap")
+        << "BC245" << "short" << notRead << "open" << "swap";
+    QTest::newRow("BC895, 5 MiB, failed to open, the save question of a swap")
+        << "BC895" << "big" << notRead << "open" << "swap";
 }
 
 void TestFrequencyFiles::savingOverADamagedFileAsks()
@@ -584,7 +685,9 @@ void TestFrequencyFiles::savingOverADamagedFileAsks()
     QFETCH(QString, model);
     QFETCH(QString, damage);
     QFETCH(QString, question);
-    const QString path = dir_->filePath("last.kff");
+    QFETCH(QString, failedAt);
+    QFETCH(QString, via);
+    const QString path = dir_->filePath(failedAt == "load" ? "last.kff" : "bad.kff");
     QByteArray damaged = FrequencyFile::Serialize(markedImage("x"));
     if (damage == "short")
         damaged.chop(damaged.size() - damaged.lastIndexOf('\n', damaged.size() - 2) - 1);
@@ -597,29 +700,79 @@ void TestFrequencyFiles::savingOverADamagedFileAsks()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(damaged);
     }
-    SaveSetting(model, "LastFreqFile", path);
+    if (failedAt == "load") {
+        SaveSetting(model, "LastFreqFile", path);
+    } else {
+        const QString last = dir_->filePath("last.kff");
+        QVERIFY(FrequencyFile::Write(last, markedImage("last")));
+        SaveSetting(model, "LastFreqFile", last);
+    }
     open(model);
+    if (failedAt == "open") {
+        f_.prompts->chooseFileNext(path);
+        trigger("mnuOpenConv");
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(messages().last().startsWith("An error occurred while reading the file: " + path + ": "));
+        f_.prompts->clear();
+    }
     Module1::ScanlistDirty = true;
     question = question.arg(path);
 
-    // No: the dialog again; cancelled there, the file keeps all it held.
+    // No: the dialog again; cancelled there, the file keeps all it held, and
+    // the New, Open or closing that asked for the save stops.
+    QStringList asked;
+    if (via == "close") {
+        f_.prompts->answerNext(Prompt::Yes);
+        asked << "Exit Kelmora?";
+    }
+    if (via != "Save") {
+        f_.prompts->answerNext(Prompt::Yes);
+        asked << kSaveQuestion;
+    }
     f_.prompts->chooseFileNext(path);
     f_.prompts->answerNext(Prompt::No);
     f_.prompts->chooseFileNext(QString());
-    QVERIFY(!f_.console->mnuSaveConv_Click());
-    QCOMPARE(messages(), (QStringList{"[Save Frequency File dialog]", question, "[Save Frequency File dialog]"}));
-    QCOMPARE(f_.prompts->requests[1].title, QString("Confirm Overwrite"));
-    QCOMPARE(f_.prompts->requests[1].icon, Prompt::Question);
-    QCOMPARE(f_.prompts->requests[1].buttons, Prompt::YesNo);
+    asked << "[Save Frequency File dialog]" << question << "[Save Frequency File dialog]";
+    if (via == "swap") {
+        f_.prompts->answerNext(Prompt::No);
+        asked << kSaveQuestion;
+    }
+    const QString otherModel = model == "BC895" ? "BC245" : "BC895";
+    if (via == "Save") {
+        QVERIFY(!f_.console->mnuSaveConv_Click());
+    } else if (via == "close") {
+        f_.console->close();
+    } else if (via == "swap") {
+        f_.sim->setModel(otherModel == "BC245" ? sim::Model::BC245 : sim::Model::BC895);
+        f_.console->runTick();
+    } else {
+        trigger(via == "New" ? "mnuNew" : "mnuOpenConv");
+    }
+    QCOMPARE(messages(), asked);
+    const int at = asked.indexOf(question);
+    QCOMPARE(f_.prompts->requests[at - 1].defaultText, path);   // the name the dialog offered
+    QCOMPARE(f_.prompts->requests[at].title, QString("Confirm Overwrite"));
+    QCOMPARE(f_.prompts->requests[at].icon, Prompt::Question);
+    QCOMPARE(f_.prompts->requests[at].buttons, Prompt::YesNo);
     QCOMPARE(contents(path), damaged);
-    QVERIFY(Module1::ScanlistDirty);
+    if (via == "swap") {
+        // The other console takes over, and knows the file as well.
+        QCOMPARE(Module1::Model, otherModel);
+        f_.console = otherModel == "BC245" ? Module1::Form2() : Module1::Form4();
+        QVERIFY(f_.console && f_.console->isVisible());
+        f_.console->Scantimer.stop();
+    } else {
+        QVERIFY(Module1::ScanlistDirty);
+        QVERIFY(!f_.console->isUnloaded());
+        QVERIFY(!Module1::ProgramEnding());
+    }
 
     // Another file is saved without the question; the damaged one is still asked about.
     const QString other = dir_->filePath("other.kff");
     f_.prompts->clear();
     f_.prompts->chooseFileNext(other);
     QVERIFY(f_.console->mnuSaveConv_Click());
-    QVERIFY(!f_.console->statusNote().isEmpty());
+    QCOMPARE(!f_.console->statusNote().isEmpty(), failedAt == "load");
     f_.prompts->chooseFileNext(path);
     f_.prompts->answerNext(Prompt::Yes);
     QVERIFY(f_.console->mnuSaveConv_Click());

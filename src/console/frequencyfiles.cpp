@@ -7,7 +7,6 @@
 #include "module1.h"
 #include "prompt.h"
 #include "settings.h"
-#include "storedsettings.h"
 
 #include "files/fileaccess.h"
 
@@ -27,11 +26,43 @@ void setCaption(const Console& c, const QString& path)
     c.window->setWindowTitle(QStringLiteral("Kelmora - ") + path);
 }
 
-// The caption and the setting name a file only once it is written or read whole.
+// Two names of one file on disk. (QFileInfo alone takes any two missing
+// files for the same.)
+bool sameFile(const QString& a, const QString& b)
+{
+    return a == b || (QFileInfo::exists(a) && QFileInfo::exists(b) && QFileInfo(a) == QFileInfo(b));
+}
+
+bool isUnread(const QString& path)
+{
+    for (const QString& unread : std::as_const(Module1::UnreadFrequencyFiles))
+        if (sameFile(unread, path))
+            return true;
+    return false;
+}
+
+// A file that is there but could not be read whole: whatever it holds
+// beyond what reached the grids is lost if a save replaces it unasked.
+void noteUnread(const QString& path)
+{
+    if (!isUnread(path))
+        Module1::UnreadFrequencyFiles.append(path);
+}
+
+// Read whole or written: nothing of it is lost by a save any more.
+void noteWhole(const QString& path)
+{
+    Module1::UnreadFrequencyFiles.removeIf([&](const QString& unread) { return sameFile(unread, path); });
+}
+
+// The caption and the setting name a file only once it is written or read
+// whole; the grids then hold that file.
 void remember(const Console& c, const QString& path)
 {
     setCaption(c, path);
     SaveSetting(c.section, QStringLiteral("LastFreqFile"), path);
+    c.window->gridsFile = path;
+    noteWhole(path);
 }
 
 // The grids no longer stand for the file the load could not read whole:
@@ -43,11 +74,10 @@ void forgetDamagedFile(const Console& c)
     c.window->ShowNote(ConsoleWindow::Note::File, QString());
 }
 
-// The file the load could not read whole, about to be written over.
-bool overDamagedFile(const Console& c, const QString& path)
+// The file the load could not read whole.
+bool isDamagedFile(const Console& c, const QString& path)
 {
-    return !c.window->damagedFile.isEmpty() && QFileInfo::exists(path)
-        && QFileInfo(path) == QFileInfo(c.window->damagedFile);
+    return !c.window->damagedFile.isEmpty() && sameFile(path, c.window->damagedFile);
 }
 
 QString shown(const QString& path)
@@ -75,18 +105,26 @@ QString firstBadLine(const QByteArray& bytes)
 }
 
 // After an Open that loaded nothing: what the grids still hold, in words
-// that name the file they show when there is one.
+// that name the file they come from when there is one. Unsaved changes are
+// whatever set the flag: edits, a download, an import.
 QString nothingLoaded(const Console& c)
 {
-    const QString last = StoredSettings::LastFrequencyFile(c.section);
-    const bool lastDamaged = !last.isEmpty() && c.window->damagedFile == last;
-    if (!last.isEmpty() && !lastDamaged)
-        return QStringLiteral("Nothing was loaded; the grids still show %1.").arg(shown(last));
-    if (lastDamaged && c.window->damagedFileReadInPart)
-        return QStringLiteral("Nothing was loaded; the grids still show what could be read of %1.").arg(shown(last));
+    const ConsoleWindow& w = *c.window;
+    QString held;
+    if (!w.gridsFile.isEmpty())
+        held = shown(w.gridsFile);
+    else if (!w.damagedFile.isEmpty() && w.damagedFileReadInPart)
+        held = QStringLiteral("what could be read of ") + shown(w.damagedFile);
+    const bool changed = Module1::ScanlistDirty;
+    if (!held.isEmpty() && changed)
+        return QStringLiteral("Nothing was loaded; the grids still hold %1 with the changes made since, which are not "
+                              "saved yet.")
+            .arg(held);
+    if (!held.isEmpty())
+        return QStringLiteral("Nothing was loaded; the grids still show %1.").arg(held);
     // No file, or none of it could be read: what the user put there since
     // the console opened, or nothing.
-    if (Module1::ScanlistDirty)
+    if (changed)
         return QStringLiteral("Nothing was loaded; the grids still hold your changes, which are not saved in any file yet.");
     return QStringLiteral("Nothing was loaded; the grids are still empty.");
 }
@@ -142,6 +180,8 @@ void LoadLast(const Console& c, const QString& path)
     if (const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::FrequencyFile, &failure)) {
         if (const std::optional<Image> image = FrequencyFile::Parse(*bytes)) {
             Apply(*image, channels, talkgroups);
+            c.window->gridsFile = path;
+            noteWhole(path);
         } else {
             const FrequencyFile::Partial partial = FrequencyFile::Salvage(*bytes);
             Apply(partial.image, channels, talkgroups);
@@ -152,6 +192,7 @@ void LoadLast(const Console& c, const QString& path)
         why = failure.text;
     }
     if (!why.isEmpty()) {
+        noteUnread(path);
         c.window->damagedFile = path;
         c.window->damagedFileReadInPart = records > 0;
         c.window->ShowNote(ConsoleWindow::Note::File,
@@ -213,11 +254,14 @@ void Open(const Console& c)
     FileAccess::Failure failure;
     const std::optional<QByteArray> bytes = FileAccess::ReadWhole(path, FileAccess::Kind::FrequencyFile, &failure);
     if (!bytes) {
+        if (failure.why != FileAccess::Failure::Missing)
+            noteUnread(path);
         fileError(QStringLiteral("reading"), path, failure.text + QStringLiteral(". ") + nothingLoaded(c));
         return;
     }
     const std::optional<Image> image = FrequencyFile::Parse(*bytes);
     if (!image) {
+        noteUnread(path);
         fileError(QStringLiteral("reading"), path, firstBadLine(*bytes) + QStringLiteral(". ") + nothingLoaded(c));
         return;
     }
@@ -244,8 +288,8 @@ bool Save(const Console& c)
             return false;
         *c.dialogFileName = path;
         // No: the dialog again, for another name.
-        if (overDamagedFile(c, path)) {
-            const QString question = c.window->damagedFileReadInPart
+        if (QFileInfo::exists(path) && isUnread(path)) {
+            const QString question = isDamagedFile(c, path) && c.window->damagedFileReadInPart
                 ? QStringLiteral("%1 was read only in part. Overwrite it?")
                 : QStringLiteral("%1 could not be read. Overwrite it?");
             if (!confirmOverwrite(question.arg(shown(path))))
@@ -264,7 +308,7 @@ bool Save(const Console& c)
     Module1::ScanlistDirty = false;
     remember(c, path);
     // Written over (also when it had gone from the disk meanwhile).
-    if (overDamagedFile(c, path))
+    if (isDamagedFile(c, path))
         forgetDamagedFile(c);
     return true;
 }

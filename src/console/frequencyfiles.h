@@ -34,8 +34,8 @@ void Apply(const FrequencyFile::Image& image, MSFlexGrid& channels, MSFlexGrid& 
 // Untitled" without one). A damaged file gives every record up to the first
 // one that cannot be read, the rest left empty; a file refused whole (no
 // plain file, too large, not to be opened) gives nothing. The status line
-// says which (the line, or why), and the first Save over that file asks
-// first. A missing file leaves the grids empty without a word.
+// says which (the line, or why), and a Save over that file asks first. A
+// missing file leaves the grids empty without a word.
 void LoadLast(const Console& console, const QString& path);
 
 // "New Frequency File...": the save question, a name, "File exists.
@@ -44,13 +44,15 @@ void LoadLast(const Console& console, const QString& path);
 void New(const Console& console);
 // "Open Frequency File...": the save question, a name, then the grids from
 // that file once it has been read whole; a damaged file is refused, naming
-// its first bad line and what the grids, left as they were, still show.
+// its first bad line and what the grids, left as they were, still hold
+// (a file, what could be read of one, unsaved changes), and a Save over it
+// asks first.
 void Open(const Console& console);
 // "Save Frequency File...": a name, then the grids written under it (over
-// the file the load could not read whole only after "... was read only in
-// part. Overwrite it?" or "... could not be read. Overwrite it?"; No shows
-// the dialog again). True only once the whole file is written; the
-// unsaved-changes flag is cleared then and only then.
+// a file that the load or an Open of either console could not read whole
+// only after "... was read only in part. Overwrite it?" or "... could not be
+// read. Overwrite it?"; No shows the dialog again). True only once the whole
+// file is written; the unsaved-changes flag is cleared then and only then.
 bool Save(const Console& console);
 
 } // namespace FrequencyFiles

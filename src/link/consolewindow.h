@@ -57,6 +57,10 @@ signals:
     void NoteShown(ConsoleWindow::Note kind, const QString& text);
 
 public:
+    // The frequency file the grids were last read from or written to whole;
+    // empty while they hold no whole file (none yet, or the last file was
+    // missing or damaged when the console loaded).
+    QString gridsFile;
     // The frequency file the load could not read whole into the grids, and
     // whether any of it was read: saving over it asks first. Empty once it
     // is saved over or the grids hold another file.

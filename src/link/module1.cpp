@@ -31,6 +31,7 @@ int MultiscanIndex = 0;
 
 bool ScanlistDirty = false;
 std::array<QString, 40> CtcssTone;
+QStringList UnreadFrequencyFiles;
 
 int SearchIndex = 0;
 double SearchLower = 0;
@@ -73,6 +74,7 @@ void ResetState()
     MultiscanIndex = 0;
     ScanlistDirty = false;
     CtcssTone.fill(QString());
+    UnreadFrequencyFiles.clear();
     SearchIndex = 0;
     SearchLower = 0;
     SearchUpper = 0;

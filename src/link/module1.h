@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -40,6 +41,10 @@ extern int MultiscanIndex;
 // --- grids and files --------------------------------------------------------
 extern bool ScanlistDirty;
 extern std::array<QString, 40> CtcssTone;
+// Frequency files that the program found but could not read whole, at a
+// console's load or in File > Open, in either console: no save replaces one
+// without asking. A file leaves the list once it is read whole or written.
+extern QStringList UnreadFrequencyFiles;
 
 // --- saved-search record buffer ---------------------------------------------
 extern int SearchIndex;

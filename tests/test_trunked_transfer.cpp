@@ -899,17 +899,26 @@ void TestTrunkedTransfer::brokenClosingStopsThere()
 
 void TestTrunkedTransfer::returnOwedUntilWhole()
 {
-    // Cut off in bank 1, then Connect's return to the active banks meets a
-    // broken reply: the status line says the banks are not back yet, and
-    // the run the message asks for gives them back before anything else,
-    // so that it saves and gives back the banks the scanner had. A model
-    // that answers "ERR" is another scanner: nothing is sent to it.
+    // Cut off in bank 1; Connect while the scanner is still silent says so
+    // and leaves the polling off; then Connect's return to the active banks
+    // meets a broken reply: the status line says the banks are not back
+    // yet, and the run the message asks for gives them back before anything
+    // else, so that it saves and gives back the banks the scanner had. A
+    // model that answers "ERR" is another scanner: nothing is sent to it.
     open(QStringLiteral("A"));
     f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
     breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
     QPointer<TransferFrame> d = download();
     run(d, {0});
     QCOMPARE(f_.prompts->texts().size(), 2);
+
+    f_.prompts->clear();
+    LinkSettings::Connect(*f_.console);
+    QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
+    QVERIFY(!f_.console->Scantimer.isActive());
+    QCOMPARE(untimed(f_.console->statusNote()),
+             QStringLiteral("No reply while giving the scanner back banks 1, 2 and 5 and trunk scanning; check the "
+                            "cable, then press Connect on the Options tab."));
     f_.sim->clearFaults();
 
     f_.sim->setReply("SI", "ERR");
@@ -926,8 +935,8 @@ void TestTrunkedTransfer::returnOwedUntilWhole()
     f_.console->Scantimer.stop();
     QCOMPARE(sent().mid(0, 3), (QStringList{"SI", "SB ABE", "MD"}));
     QCOMPARE(untimed(f_.console->statusNote()),
-             QStringLiteral("A reply from the scanner could not be read, so it does not have banks 1, 2 and 5 and "
-                            "trunk scanning back yet: check the cable, then press Connect on the Options tab."));
+             QStringLiteral("Unreadable reply while giving the scanner back banks 1, 2 and 5 and trunk scanning; "
+                            "check the cable, then press Connect on the Options tab."));
 
     f_.prompts->clear();
     f_.sim->clearCommands();

@@ -136,13 +136,13 @@ bool GiveBack(ConsoleWindow& console, const QString& saved)
             break;
         rule.send(kTrunk, where);
     }
-    const QString owed = QStringLiteral(" and trunk scanning back yet: check the cable, then press Connect on the "
-                                        "Options tab.");
+    // For the one line of the status line: the cause first, in few words.
+    const QString owed = QStringLiteral(" while giving the scanner back ") + banksWords(saved)
+        + QStringLiteral(" and trunk scanning; check the cable, then press Connect on the Options tab.");
     if (rule.cutOff())
-        note(console, QStringLiteral("The scanner gave no reply, so it does not have ") + banksWords(saved) + owed);
+        note(console, QStringLiteral("No reply") + owed);
     else if (rule.broke())
-        note(console, QStringLiteral("A reply from the scanner could not be read, so it does not have ")
-                          + banksWords(saved) + owed);
+        note(console, QStringLiteral("Unreadable reply") + owed);
     if (rule.stopped())
         return false;
     note(console, banksWords(saved, true)

@@ -145,56 +145,55 @@ void TestBc245Speed::brokenReplyEndsTheStep_data()
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("said");     // the note, after its time
     QTest::addColumn<QString>("noisy");    // a command always answered with line noise
-    const QStringList whole{"SB B", "KEY00", "KEY13", "KEY13"};
+    QTest::addColumn<QString>("banks");    // the two banks ticked, in the order the steps give them
+    const auto whole = [](const char* bank) { return QStringList{QString("SB ") + bank, "KEY00", "KEY13", "KEY13"}; };
     const auto said = [](const QString& where, const QString& keys) {
-        return "The scanner's reply for " + where + " could not be read during the speed enhancement step. " + keys
-            + " Speed enhancement goes on with the next step.";
+        return "Unreadable reply for " + where + " in the speed enhancement step. " + keys + " Speed enhancement goes on.";
     };
     // Before a key nothing more goes out: the scanner scans on as it was.
     for (const QString& kind : breakKinds())
         QTest::addRow("%s at the bank", qPrintable(kind))
             << "SB" << 1 << kind << QStringList{"SB B"}
-            << "The scanner's reply for bank 2 could not be read, so the speed enhancement step stopped there. "
-               "Speed enhancement goes on with the next step."
-            << "";
+            << "Unreadable reply for bank 2 in the speed enhancement step. It stopped there. Speed enhancement goes on."
+            << "" << "BD";
     // Once SCAN has gone out, the keys of the step all go out.
     for (const QString& kind : {QStringLiteral("cut"), QStringLiteral("garbage")}) {
         QTest::addRow("%s at SCAN", qPrintable(kind))
-            << "KEY00" << 1 << kind << whole
-            << said("the SCAN key of bank 2", "The step still finished its keys: it pressed the TRNK key twice.")
-            << "";
+            << "KEY00" << 1 << kind << whole("B") << said("SCAN at bank 2", "It still pressed TRNK twice.") << ""
+            << "BD";
         QTest::addRow("%s at the first TRNK", qPrintable(kind))
-            << "KEY13" << 1 << kind << whole
-            << said("the TRNK key of bank 2", "The step still finished its keys: it pressed the TRNK key.") << "";
+            << "KEY13" << 1 << kind << whole("B") << said("TRNK at bank 2", "It still pressed TRNK.") << "" << "BD";
         QTest::addRow("%s at the second TRNK", qPrintable(kind))
-            << "KEY13" << 2 << kind << whole
-            << said("the TRNK key of bank 2", "The step had pressed all its keys by then.") << "";
+            << "KEY13" << 2 << kind << whole("B") << said("TRNK at bank 2", "It had pressed all its keys.") << ""
+            << "BD";
     }
     // The keys that follow break too: they all go out, and the note says so.
     QTest::newRow("cut at SCAN, TRNK answering noise")
-        << "KEY00" << 1 << "cut" << whole
-        << said("the SCAN key of bank 2",
-                "The step still finished its keys: it pressed the TRNK key twice. The scanner's reply to the TRNK "
-                "key could not be read either.")
-        << "KEY13";
+        << "KEY00" << 1 << "cut" << whole("B")
+        << said("SCAN at bank 2", "It still pressed TRNK twice (reply unreadable too).") << "KEY13" << "BD";
+    // The longest of these notes: bank 10.
+    QTest::newRow("cut at SCAN of bank 10, TRNK answering noise")
+        << "KEY00" << 1 << "cut" << whole("J")
+        << said("SCAN at bank 10", "It still pressed TRNK twice (reply unreadable too).") << "KEY13" << "JA";
 }
 
 void TestBc245Speed::brokenReplyEndsTheStep()
 {
     // In a trunk scan: a broken reply ends the step's work there, the keys
     // it has begun still go out, so the scanner scans trunked again; the
-    // status line says so once, naming the keys as the panel does, and the
-    // next step gives the next bank.
+    // status line says so once, whole, naming the keys as the panel does,
+    // and the next step gives the next bank.
     QFETCH(QString, broken);
     QFETCH(int, nth);
     QFETCH(QString, kind);
     QFETCH(QString, noisy);
-    sim_->update([](sim::ScannerState& s) {
-        for (int bank : {1, 3})
-            s.bc245.channels[size_t(30 * bank)].trunked = true;
+    QFETCH(QString, banks);
+    sim_->update([&banks](sim::ScannerState& s) {
+        for (const QChar bank : banks)
+            s.bc245.channels[size_t(30 * (bank.unicode() - 'A'))].trunked = true;
     });
-    for (int k : {1, 3})
-        c_->MSBank[k]->click();
+    for (const QChar bank : banks)
+        c_->MSBank[bank.unicode() - 'A']->click();
     c_->Option5->click();
     sim_->setMode("MD11");
     c_->mode->setText("MD11");
@@ -209,13 +208,15 @@ void TestBc245Speed::brokenReplyEndsTheStep()
     QCOMPARE(notes.size(), 1);
     QVERIFY2(!notes[0].contains("KEY"), qPrintable(notes[0]));
     QTEST(untimed(notes[0]), "said");
+    QCOMPARE(shownNote(c_), c_->statusNote());
     QVERIFY(prompts_->requests.isEmpty());
     QVERIFY(c_->Timer2.isActive());
     if (!noisy.isEmpty())
         sim_->clearReply(noisy.toStdString());
-    QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
+    const QString next = banks.right(1);
+    QCOMPARE(step(), (QStringList{"SB " + next, "KEY00", "KEY13", "KEY13"}));
     QCOMPARE(sim_->mode(), std::string("MD11"));
-    QCOMPARE(sim_->state().bc245.banks, std::string("D"));
+    QCOMPARE(QString::fromStdString(sim_->state().bc245.banks), next);
 }
 
 void TestBc245Speed::timeoutStopsTheStep_data()
@@ -224,32 +225,38 @@ void TestBc245Speed::timeoutStopsTheStep_data()
     QTest::addColumn<int>("silentFrom");   // the command from which the scanner is silent
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("said");     // the note, after its time
-    const QString connect = QStringLiteral(
-        " Check the cable and that the scanner is in Remote mode, then press Connect on the console's Options tab, "
-        "and speed enhancement will go on with the next step.");
+    QTest::addColumn<QString>("banks");    // the two banks ticked, in the order the steps give them
+    const QString connect = QStringLiteral(" Check the cable, then press Connect on the Options tab to go on.");
     QTest::newRow("silent at the bank")
         << "" << 1 << QStringList{"SB B"}
-        << "The scanner gave no reply for bank 2, so the speed enhancement step stopped there." + connect;
+        << "No reply for bank 2 in the speed enhancement step. It stopped there." + connect << "BD";
     QTest::newRow("silent at the first TRNK")
         << "" << 3 << QStringList{"SB B", "KEY00", "KEY13"}
-        << "The scanner gave no reply for the TRNK key of bank 2, so the speed enhancement step stopped there."
-            + connect;
+        << "No reply for TRNK at bank 2 in the speed enhancement step. It stopped there." + connect << "BD";
     // The pattern of a pulled cable: a broken reply, then nothing.
     QTest::newRow("cut at SCAN, then silent")
         << "KEY00" << 3 << QStringList{"SB B", "KEY00", "KEY13"}
-        << "The scanner's reply for the SCAN key of bank 2 could not be read during the speed enhancement step. The "
-           "step pressed its keys until the TRNK key got no reply."
-            + connect;
+        << "Unreadable reply for SCAN at bank 2 in the speed enhancement step. Then no reply for TRNK." + connect
+        << "BD";
+    // The longest of these notes: bank 10.
+    QTest::newRow("silent at the first TRNK of bank 10")
+        << "" << 3 << QStringList{"SB J", "KEY00", "KEY13"}
+        << "No reply for TRNK at bank 10 in the speed enhancement step. It stopped there." + connect << "JA";
+    QTest::newRow("cut at SCAN of bank 10, then silent")
+        << "KEY00" << 3 << QStringList{"SB J", "KEY00", "KEY13"}
+        << "Unreadable reply for SCAN at bank 10 in the speed enhancement step. Then no reply for TRNK." + connect
+        << "JA";
 }
 
 void TestBc245Speed::timeoutStopsTheStep()
 {
-    // After the exchange's own message the status line says where the step
-    // stopped and that cycling waits for Connect; then it goes on.
+    // After the exchange's own message the status line says, whole, where
+    // the step stopped and that cycling waits for Connect; then it goes on.
     QFETCH(QString, broken);
     QFETCH(int, silentFrom);
-    for (int k : {1, 3})
-        c_->MSBank[k]->click();
+    QFETCH(QString, banks);
+    for (const QChar bank : banks)
+        c_->MSBank[bank.unicode() - 'A']->click();
     c_->Option5->click();
     sim_->setMode("MD11");
     c_->mode->setText("MD11");
@@ -267,6 +274,7 @@ void TestBc245Speed::timeoutStopsTheStep()
     QCOMPARE(prompts_->texts(), QStringList{kNotResponding});
     QCOMPARE(notes.size(), 1);
     QTEST(untimed(notes[0]), "said");
+    QCOMPARE(shownNote(c_), c_->statusNote());
     // The longest of the notes still leaves the window within the screen.
     const QSize least = c_->minimumSizeHint().expandedTo(c_->minimumSize());
     QVERIFY2(least.width() <= 1366 && least.height() <= 670,
@@ -278,7 +286,7 @@ void TestBc245Speed::timeoutStopsTheStep()
     sim_->clearFaults();
     QVERIFY(pressConnect(c_));
     c_->Scantimer.stop();   // the test runs the step itself
-    QCOMPARE(step(), (QStringList{"SB D", "KEY00", "KEY13", "KEY13"}));
+    QCOMPARE(step(), (QStringList{"SB " + banks.right(1), "KEY00", "KEY13", "KEY13"}));
     QCOMPARE(notes.size(), 1);
 }
 

@@ -74,6 +74,7 @@ private slots:
     void loopEndsOnTimeout();
     void brokenReplyEndsTheLoop_data();
     void brokenReplyEndsTheLoop();
+    void brokenClosingIsNoted();
     void loopEndsWhenTheConsoleCloses();
     void loopEndsWhenTheConsolesSwap();
 
@@ -377,8 +378,8 @@ void TestBc245Trunk::brokenReplyEndsTheLoop()
 {
     // A reply cut off or run on inside the talkgroup search: nothing more
     // of the loop, then "IDF" all the same, a word on the status line that
-    // names the reply and says that polling went on, and polling on again
-    // with the port open: the next tick searches again.
+    // names the reply and says that polling went on, shown whole, and polling
+    // on again with the port open: the next tick searches again.
     QFETCH(QString, mode);
     QFETCH(QString, broken);
     QFETCH(int, nth);
@@ -395,15 +396,33 @@ void TestBc245Trunk::brokenReplyEndsTheLoop()
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(prompts_->requests.isEmpty());
-    QCOMPARE(c_->statusNote().section("  ", 1),
-             "The scanner's reply for " + place
-                 + " could not be read during the talkgroup search. Polling went on, and the display follows the "
-                   "scanner again. If this happens often, check the cable.");
+    QCOMPARE(untimed(c_->statusNote()), "Unreadable reply for " + place
+                                            + " in the talkgroup search. Polling goes on; if this happens often, check "
+                                              "the cable.");
+    QCOMPARE(shownNote(c_), c_->statusNote());
     QVERIFY(!c_->tickRunning());
     QVERIFY(c_->MSComm1.PortOpen());
     QVERIFY(c_->Scantimer.isActive());
     c_->Scantimer.stop();
     QCOMPARE(tick().mid(int(kFrame.size()), 1), QStringList{"IDN"});
+}
+
+void TestBc245Trunk::brokenClosingIsNoted()
+{
+    // The scanner leaves the talkgroup search, and the reply to the loop's
+    // closing "IDF" comes back cut off: the status line says so, whole, and
+    // polling goes on.
+    breakReply(*sim_, "IDF", 1, "cut");
+    const QStringList sent = loop("MD09", 2, {"001234"});
+    QCOMPARE(sent.last(), QStringLiteral("IDF"));
+    QCOMPARE(sent.count("IDF"), 1);
+    QVERIFY(prompts_->requests.isEmpty());
+    QCOMPARE(untimed(c_->statusNote()), QStringLiteral("Unreadable reply for switching ID reports off after the "
+                                                       "talkgroup search. Polling goes on; if this happens often, "
+                                                       "check the cable."));
+    QCOMPARE(shownNote(c_), c_->statusNote());
+    QVERIFY(c_->Scantimer.isActive());
+    QVERIFY(c_->MSComm1.PortOpen());
 }
 
 void TestBc245Trunk::loopEndsWhenTheConsoleCloses()

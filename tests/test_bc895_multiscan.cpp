@@ -214,14 +214,13 @@ void TestBc895Multiscan::brokenReplyEndsTheStep_data()
     for (const QString& kind : breakKinds())
         QTest::addRow("%s at the mode", qPrintable(kind))
             << "MD" << 1 << kind << QStringList{"MD"}
-            << "The scanner's reply for the mode could not be read, so the multiscan step stopped there. Multiscan "
-               "goes on with the next step.";
+            << "Unreadable reply for the mode in the multiscan step. It stopped there. Multiscan goes on.";
 }
 
 void TestBc895Multiscan::brokenReplyEndsTheStep()
 {
     // A broken reply ends the step there; the status line says where, and
-    // multiscan goes on with its next step.
+    // multiscan goes on with its next step. The note shows whole.
     QFETCH(QString, broken);
     QFETCH(int, nth);
     QFETCH(QString, kind);
@@ -233,6 +232,7 @@ void TestBc895Multiscan::brokenReplyEndsTheStep()
     QTEST(step(), "sent");
     QCOMPARE(notes().size(), 1);
     QTEST(untimed(notes()[0]), "said");
+    QCOMPARE(shownNote(form_), form_->statusNote());
     QVERIFY(f_.prompts->requests.isEmpty());
     QVERIFY(form_->Timer1.isActive());
     QVERIFY(!step().isEmpty());
@@ -250,15 +250,15 @@ void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem_data()
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("said");     // the note, after its time
     QTest::addColumn<QString>("mode");     // the simulated scanner's mode after the step
+    QTest::addColumn<int>("burst");        // replies broken in a row from there
     const QStringList trunked{"MD", "MD", "KEY13", "KEY21 B", "KEY00"};
     const auto conventional = [](const QString& banks) {
         return QStringList{"MD", "KEY13"} + repeat("MD", 8) + QStringList{"SB " + banks, "KEY00"};
     };
     const auto said = [](const QString& where, const QString& keys) {
-        return "The scanner's reply for " + where + " could not be read during the multiscan step. " + keys
-            + " Multiscan goes on with the next step.";
+        return "Unreadable reply for " + where + " in the multiscan step. " + keys + " Multiscan goes on.";
     };
-    const QString allPressed = QStringLiteral("The step had pressed all its keys by then.");
+    const QString allPressed = QStringLiteral("It had pressed all its keys.");
     for (const QString& kind : {QStringLiteral("cut"), QStringLiteral("garbage")}) {
         const auto row = [&kind](const char* name, const char* banks, int stepNo, const char* broken) -> QTestData& {
             return QTest::addRow("%s: %s", qPrintable(kind), name) << QString(banks) << stepNo << QString(broken)
@@ -266,51 +266,49 @@ void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem_data()
         };
         // The bank was keyed after all: the scanner scans it, "IS" is not asked.
         row("TRUNK of trunked bank B", "A", 2, "KEY13")
-            << trunked
-            << said("the TRUNK key of trunked bank B",
-                    "The step still finished its keys: it pressed the bank key B and the SCAN key.")
-            << "MD09";
+            << trunked << said("TRUNK at trunked bank B", "It still pressed bank key B and SCAN.") << "MD09" << 1;
         row("bank key B", "A", 2, "KEY21")
-            << trunked
-            << said("the bank key B of trunked bank B", "The step still finished its keys: it pressed the SCAN key.")
-            << "MD09";
+            << trunked << said("bank key B at trunked bank B", "It still pressed SCAN.") << "MD09" << 1;
         row("SCAN of trunked bank B", "A", 2, "KEY00")
-            << trunked << said("the SCAN key of trunked bank B", allPressed) << "MD09";
+            << trunked << said("SCAN at trunked bank B", allPressed) << "MD09" << 1;
         row("scan lists of trunked bank B", "A", 2, "IS")
-            << trunked + QStringList{"IS"} << said("the ID scan lists of trunked bank B", allPressed) << "MD09";
+            << trunked + QStringList{"IS"} << said("the ID scan lists of trunked bank B", allPressed) << "MD09" << 1;
         // Out of the trunk scan, the step gives the conventional group the
         // banks and SCAN without asking the mode again.
         row("TRUNK leaving the trunk scan", "A", 3, "KEY13")
             << QStringList{"MD", "KEY13", "SB A", "KEY00"}
-            << said("the TRUNK key",
-                    "The step still finished its keys: it set the scanner to bank A alone, then pressed the SCAN "
-                    "key.")
-            << "MD00";
-        row("TRUNK leaving the trunk scan for three banks", "ACF", 3, "KEY13")
-            << QStringList{"MD", "KEY13", "SB ACF", "KEY00"}
-            << said("the TRUNK key",
-                    "The step still finished its keys: it set the scanner to the bank list A, C and F, then "
-                    "pressed the SCAN key.")
-            << "MD00";
+            << said("TRUNK", "It still set the conventional banks, then pressed SCAN.") << "MD00" << 1;
+        row("TRUNK leaving the trunk scan for ten banks", "ABCDEFGHIJ", 3, "KEY13")
+            << QStringList{"MD", "KEY13", "SB ABCDEFGHIJ", "KEY00"}
+            << said("TRUNK", "It still set the conventional banks, then pressed SCAN.") << "MD00" << 1;
         row("conventional banks", "ACF", 3, "SB")
-            << conventional("ACF")
-            << said("the conventional banks A, C and F", "The step still finished its keys: it pressed the SCAN key.")
-            << "MD00";
+            << conventional("ACF") << said("the conventional banks", "It still pressed SCAN.") << "MD00" << 1;
         row("SCAN of the conventional banks", "A", 3, "KEY00")
-            << conventional("A") << said("the SCAN key of the conventional bank A", allPressed) << "MD00";
+            << conventional("A") << said("SCAN at the conventional banks", allPressed) << "MD00" << 1;
     }
+    // The replies that follow break too: all the keys go out, and the note
+    // marks the first of them that broke.
+    QTest::newRow("cut at TRUNK of trunked bank B and at the bank key")
+        << "A" << 2 << "KEY13" << "cut" << trunked
+        << said("TRUNK at trunked bank B", "It still pressed bank key B (reply unreadable too) and SCAN.") << "MD09"
+        << 2;
+    QTest::newRow("cut at TRUNK leaving the trunk scan and at the banks")
+        << "ABCDEFGHIJ" << 3 << "KEY13" << "cut" << QStringList{"MD", "KEY13", "SB ABCDEFGHIJ", "KEY00"}
+        << said("TRUNK", "It still set the conventional banks (reply unreadable too), then pressed SCAN.") << "MD00"
+        << 3;
 }
 
 void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem()
 {
     // Once a step has pressed a key, a broken reply does not leave the
     // scanner half way: the rest of the step's keys go out, then one note
-    // that names them as the keypad does.
+    // that names them as the keypad does, whole on the status line.
     QFETCH(QString, banks);
     QFETCH(int, stepNo);
     QFETCH(QString, broken);
     QFETCH(QString, kind);
     QFETCH(QString, mode);
+    QFETCH(int, burst);
     f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
     for (const QChar bank : banks)
         form_->MSBank[bank.unicode() - 'A']->setChecked(true);
@@ -319,6 +317,9 @@ void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem()
     for (int i = 1; i < stepNo; ++i)
         QVERIFY(!step().isEmpty());
     breakReply(*f_.sim, broken.toStdString(), 1, kind);
+    sim::Faults faults = f_.sim->faults();
+    faults.breakReply.burst = burst;
+    f_.sim->setFaults(faults);
     QTEST(step(), "sent");
     QCOMPARE(QString::fromStdString(f_.sim->mode()), mode);
     QCOMPARE(f_.sim->state().bc895.trunkBank, 'B');
@@ -326,6 +327,7 @@ void TestBc895Multiscan::brokenReplyInTheKeysFinishesThem()
     const QString note = notes()[0];
     QVERIFY2(!note.contains("KEY") && !note.contains("stopped there"), qPrintable(note));
     QTEST(untimed(note), "said");
+    QCOMPARE(shownNote(form_), form_->statusNote());
     QVERIFY(f_.prompts->requests.isEmpty());
     QVERIFY(form_->Timer1.isActive());
 }
@@ -337,25 +339,29 @@ void TestBc895Multiscan::timeoutStopsTheStep_data()
     QTest::addColumn<int>("silentFrom");   // the command from which the scanner is silent
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("said");     // the note, after its time
-    const QString connect = QStringLiteral(
-        " Check the cable and that the scanner is in Remote mode, then press Connect on the console's Options tab, "
-        "and multiscan will go on with the next step.");
+    const QString connect = QStringLiteral(" Check the cable, then press Connect on the Options tab to go on.");
+    QTest::newRow("silent at the mode")
+        << "" << 1 << QStringList{"MD"} << "No reply for the mode in the multiscan step. It stopped there." + connect;
     QTest::newRow("silent at the bank key")
         << "" << 4 << QStringList{"MD", "MD", "KEY13", "KEY21 B"}
-        << "The scanner gave no reply for the bank key B of trunked bank B, so the multiscan step stopped there."
-            + connect;
+        << "No reply for bank key B at trunked bank B in the multiscan step. It stopped there." + connect;
+    QTest::newRow("silent at the scan lists")
+        << "" << 6 << QStringList{"MD", "MD", "KEY13", "KEY21 B", "KEY00", "IS"}
+        << "No reply for the ID scan lists of trunked bank B in the multiscan step. It stopped there." + connect;
     // The pattern of a pulled cable: a broken reply, then nothing.
     QTest::newRow("cut at TRUNK, then silent")
         << "KEY13" << 5 << QStringList{"MD", "MD", "KEY13", "KEY21 B", "KEY00"}
-        << "The scanner's reply for the TRUNK key of trunked bank B could not be read during the multiscan step. "
-           "The step pressed its keys until the SCAN key got no reply."
+        << "Unreadable reply for TRUNK at trunked bank B in the multiscan step. Then no reply for SCAN." + connect;
+    QTest::newRow("cut at the bank key, then silent")
+        << "KEY21" << 5 << QStringList{"MD", "MD", "KEY13", "KEY21 B", "KEY00"}
+        << "Unreadable reply for bank key B at trunked bank B in the multiscan step. Then no reply for SCAN."
             + connect;
 }
 
 void TestBc895Multiscan::timeoutStopsTheStep()
 {
-    // After the exchange's own message the status line says where the step
-    // stopped and that multiscan waits for Connect; then it goes on.
+    // After the exchange's own message the status line says, whole, where
+    // the step stopped and that multiscan waits for Connect; then it goes on.
     QFETCH(QString, broken);
     QFETCH(int, silentFrom);
     f_.sim->update([](sim::ScannerState& s) { trunkedBank(s, 'B'); });
@@ -375,6 +381,7 @@ void TestBc895Multiscan::timeoutStopsTheStep()
     QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
     QCOMPARE(seen.texts.size(), 1);
     QTEST(untimed(seen.texts[0]), "said");
+    QCOMPARE(shownNote(form_), form_->statusNote());
     // The longest of the notes still leaves the window within the screen.
     const QSize least = form_->minimumSizeHint().expandedTo(form_->minimumSize());
     QVERIFY2(least.width() <= 1366 && least.height() <= 670,

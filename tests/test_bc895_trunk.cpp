@@ -63,6 +63,8 @@ private slots:
     void loopEndsOnTimeout();
     void brokenReplyEndsTheLoop_data();
     void brokenReplyEndsTheLoop();
+    void brokenClosingIsNoted_data();
+    void brokenClosingIsNoted();
     void transferDuringTheLoopSpeaksOnce_data();
     void transferDuringTheLoopSpeaksOnce();
     void loopEndsWhenTheConsoleCloses();
@@ -359,8 +361,8 @@ void TestBc895Trunk::brokenReplyEndsTheLoop()
 {
     // A reply cut off or run on inside a loop: nothing more of the loop,
     // then "IDF" all the same, a word on the status line that names the
-    // reply and says that polling went on, and the loop runs again on the
-    // next tick while the scanner stays in its mode.
+    // reply and says that polling went on, shown whole, and the loop runs
+    // again on the next tick while the scanner stays in its mode.
     QFETCH(QString, mode);
     QFETCH(QString, broken);
     QFETCH(int, nth);
@@ -379,14 +381,43 @@ void TestBc895Trunk::brokenReplyEndsTheLoop()
         seen += sent.at(++at) == broken ? 1 : 0;
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(f_.prompts->requests.isEmpty());
-    QCOMPARE(form_->statusNote().section("  ", 1),
-             "The scanner's reply for " + place + " could not be read during " + loop
-                 + ". Polling went on, and the display follows the scanner again. If this happens often, check the "
-                   "cable.");
+    QCOMPARE(untimed(form_->statusNote()),
+             "Unreadable reply for " + place + " in " + loop + ". Polling goes on; if this happens often, check the cable.");
+    QCOMPARE(shownNote(form_), form_->statusNote());
     QVERIFY(!form_->tickRunning());
     QVERIFY(form_->Scantimer.isActive());
     form_->Scantimer.stop();
     QCOMPARE(f_.tick().mid(int(kFrame.size()), 1), QStringList{"IDN"});
+    QVERIFY(form_->MSComm1.PortOpen());
+}
+
+void TestBc895Trunk::brokenClosingIsNoted_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("closing");    // which "IDF" of the tick closes the loop
+    QTest::addColumn<QString>("loop");   // as the status line names it
+    // Each of the two passes ends with "IDF" too.
+    QTest::newRow("MD07") << "MD07" << 3 << "the ID report loop";
+    QTest::newRow("MD08") << "MD08" << 1 << "the unsolicited ID report loop";
+}
+
+void TestBc895Trunk::brokenClosingIsNoted()
+{
+    // The scanner leaves the mode, and the reply to the loop's closing "IDF"
+    // comes back cut off: the status line says so, whole, and polling goes on.
+    QFETCH(QString, mode);
+    QFETCH(int, closing);
+    QFETCH(QString, loop);
+    form_->Scantimer.start();
+    breakReply(*f_.sim, "IDF", closing, "cut");
+    const QStringList sent = this->loop(qPrintable(mode), 2, {"001234"});
+    QCOMPARE(sent.count("IDF"), closing);
+    QCOMPARE(sent.last(), QStringLiteral("IDF"));
+    QVERIFY(f_.prompts->requests.isEmpty());
+    QCOMPARE(untimed(form_->statusNote()), "Unreadable reply for switching ID reports off after " + loop
+                                               + ". Polling goes on; if this happens often, check the cable.");
+    QCOMPARE(shownNote(form_), form_->statusNote());
+    QVERIFY(form_->Scantimer.isActive());
     QVERIFY(form_->MSComm1.PortOpen());
 }
 

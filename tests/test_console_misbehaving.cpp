@@ -9,17 +9,21 @@
 #include "console_bc245xlt/form2.h"
 #include "console_bc895xlt/form4.h"
 #include "consoles.h"
+#include "files/frequencyfile.h"
 #include "link/module1.h"
 #include "link/portproblem.h"
 #include "link/settings.h"
 #include "widgets/flexgrid.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -56,6 +60,8 @@ private slots:
     void misbehavingLineEndsTheTick();
     void portProblemShown_data();
     void portProblemShown();
+    void longNamesGiveWayOnTheLine_data();
+    void longNamesGiveWayOnTheLine();
     void permissionProblemNamesTheGroup();
     void selectedComOptionReopens_data();
     void selectedComOptionReopens();
@@ -244,6 +250,7 @@ void TestConsoleMisbehaving::portProblemShown()
     const QString shown = c->statusNote();
     QVERIFY2(shown.startsWith(QString("COM 1 (%1) cannot be opened: ").arg(device)), qPrintable(shown));
     QVERIFY2(shown.size() > QString("COM 1 (%1) cannot be opened: .").arg(device).size(), qPrintable(shown));
+    QCOMPARE(shownNote(c), shown);   // whole on the status line
     QVERIFY(prompts_->requests.isEmpty());   // the start-up goes on as before
     // A tick on the closed port stays quiet and leaves the line standing.
     c->runTick();
@@ -255,6 +262,47 @@ void TestConsoleMisbehaving::portProblemShown()
     c->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     QVERIFY(c->MSComm1.PortOpen());
     QCOMPARE(c->statusNote(), QString());
+}
+
+void TestConsoleMisbehaving::longNamesGiveWayOnTheLine_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("BC895XLT") << "BC895";
+    QTest::newRow("BC245XLT") << "BC245";
+}
+
+void TestConsoleMisbehaving::longNamesGiveWayOnTheLine()
+{
+    // The port's device and the last frequency file have names too long for
+    // the status line, which holds both notes: each name is shortened in its
+    // middle, its ends shown, and the words around them show whole.
+    QFETCH(QString, model);
+    const QString device = "/dev/serial/by-id/usb-Prolific_Technology_Inc._USB-Serial_Controller_"
+        + QString(120, 'D') + "-if00-port0";
+    const QString path = dir_.filePath(QString(150, 'f') + ".kff");
+    QByteArray bytes = FrequencyFile::Serialize(FrequencyFile::Image());
+    bytes.chop(bytes.size() - bytes.lastIndexOf('\n', bytes.size() - 2) - 1);   // one line short
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+    SaveSetting(model, "LastFreqFile", path);
+    qputenv("KELMORA_COM1", device.toLocal8Bit());
+    QPointer<ConsoleWindow> c = openConsole(model);
+    QVERIFY(c && !c->MSComm1.PortOpen());
+
+    const QString note = c->statusNote();
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const qsizetype deviceAt = note.indexOf(device);
+    const qsizetype pathAt = note.indexOf(shownPath);
+    QVERIFY2(deviceAt > 0 && pathAt > deviceAt, qPrintable(note));
+    const QString between = note.mid(deviceAt + device.size(), pathAt - deviceAt - device.size());
+    QVERIFY2(between.startsWith(") cannot be opened: "), qPrintable(between));
+    const QString onLine = shownNote(c);
+    const QRegularExpression expected(
+        "^" + QRegularExpression::escape(note.left(deviceAt) + device.left(8)) + "[^ ]*\u2026[^ ]*"
+        + QRegularExpression::escape(device.right(8) + between + shownPath.left(8)) + "[^ ]*\u2026[^ ]*"
+        + QRegularExpression::escape(shownPath.right(8) + note.mid(pathAt + shownPath.size())) + "$");
+    QVERIFY2(expected.match(onLine).hasMatch(), qPrintable(onLine));
 }
 
 void TestConsoleMisbehaving::permissionProblemNamesTheGroup()

@@ -897,11 +897,14 @@ void TestFrequencyFiles::notesOutlastTheMenus()
     QVERIFY(QTest::qWaitForWindowActive(&c, kWindowWaitMs));
     auto* label = c.findChild<QLabel*>("StatusNote");
     QVERIFY(label);
+    QString firstShown;   // what the line shows at first, of the notes
     const auto shown = [&](const char* after) {
         QApplication::processEvents();
         QVERIFY2(label->isVisible() && label->toolTip() == note, after);
-        QVERIFY2(label->text() == label->fontMetrics().elidedText(note, Qt::ElideMiddle, label->contentsRect().width()),
-                 after);
+        if (firstShown.isEmpty())
+            firstShown = label->text();
+        QVERIFY2(!label->text().isEmpty() && label->text() == firstShown, after);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(), after);
         const QRect at(label->mapTo(&c, QPoint(0, 0)), label->size());
         QVERIFY2(c.rect().contains(at), after);
         QVERIFY2(label->contentsRect().height() >= label->fontMetrics().height(), after);

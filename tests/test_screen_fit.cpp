@@ -200,9 +200,10 @@ void TestScreenFit::longNoteKeepsTheConsoleHeight_data()
 void TestScreenFit::longNoteKeepsTheConsoleHeight()
 {
     // The note on a last frequency file that could not be read whole names
-    // its path: however long, it keeps to one line of the status line,
-    // shortened in its middle, and shows whole as the line's tooltip; the
-    // console opens as tall as without a note, within the screen.
+    // its path: however long, it keeps to one line of the status line, and
+    // shows whole as the line's tooltip; what the line cannot hold is cut
+    // from the middle of the path, so that the program's own words show
+    // whole. The console opens as tall as without a note, within the screen.
     QFETCH(QString, model);
     QFETCH(int, pathLength);
     const QRect plain = showConsole(model);
@@ -224,8 +225,10 @@ void TestScreenFit::longNoteKeepsTheConsoleHeight()
     const QRect frame = showConsole(model);
     ConsoleWindow& c = *f_.console;
     const QString note = c.statusNote();
-    QCOMPARE(note, QString("%1 was read only in part (line 1300 is missing); the rest of the memory is left empty.")
-                       .arg(QDir::toNativeSeparators(path)));
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const QString words =
+        QStringLiteral(" was read only in part (line 1300 is missing); the rest of the memory is left empty.");
+    QCOMPARE(note, shownPath + words);
 
     QCOMPARE(frame.size(), plain.size());
     QVERIFY2(kScreen.contains(frame), qPrintable(where(frame)));
@@ -237,16 +240,23 @@ void TestScreenFit::longNoteKeepsTheConsoleHeight()
     const auto shownOnOneLine = [&](const char* when) {
         const QFontMetrics fm = label->fontMetrics();
         const int room = label->contentsRect().width();
-        QVERIFY2(label->text() == fm.elidedText(note, Qt::ElideMiddle, room), when);
-        QVERIFY2(fm.horizontalAdvance(label->text()) <= room, when);
+        const QString shown = label->text();
+        QVERIFY2(fm.horizontalAdvance(shown) <= room, when);
         QVERIFY2(label->contentsRect().height() >= fm.height(), when);
         QVERIFY2(c.rect().contains(QRect(label->mapTo(&c, QPoint(0, 0)), label->size())), when);
-        if (fm.horizontalAdvance(note) > room) {
-            // Shortened in the middle: its beginning and its end are shown.
-            QVERIFY2(label->text().startsWith(note.left(10)) && label->text().endsWith(note.right(10))
-                         && label->text().contains(QChar(0x2026)),
-                     qPrintable(label->text()));
+        if (fm.horizontalAdvance(note) <= room) {
+            QVERIFY2(shown == note, when);
+            return;
         }
+        // The path shortened in its middle: its beginning and its file's
+        // name are shown, and the words after it whole.
+        QVERIFY2(shown.endsWith(words), qPrintable(shown));
+        const QString pathShown = shown.chopped(words.size());
+        QVERIFY2(pathShown.startsWith(shownPath.left(8)) && pathShown.endsWith(shownPath.right(8))
+                     && pathShown.contains(QChar(0x2026)) && pathShown.size() < shownPath.size(),
+                 qPrintable(shown));
+        // As much of the path as the line holds.
+        QVERIFY2(fm.horizontalAdvance(shown) > room - 3 * fm.averageCharWidth(), qPrintable(shown));
     };
     shownOnOneLine("as the console opened");
 

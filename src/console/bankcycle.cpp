@@ -81,12 +81,6 @@ bool isKey(const QString& command)
     return command.startsWith(QLatin1String("KEY"));
 }
 
-// The letters of a bank list command ("SB ACF").
-QString bankListLetters(const QString& command)
-{
-    return command.mid(3);
-}
-
 } // namespace
 
 CycleStep::CycleStep(ConsoleWindow* console, const CycleNames& names) : rule_(console), names_(names)
@@ -95,6 +89,8 @@ CycleStep::CycleStep(ConsoleWindow* console, const CycleNames& names) : rule_(co
     // one that finds the port closed already has nothing to add.
     if (rule_.linkUp())
         rule_.tellAfterTimeout();
+    // However a step stops, cycling goes on with the next one.
+    rule_.goesOnAfterStop();
 }
 
 QString CycleStep::ask(const QString& command, const QString& where)
@@ -105,7 +101,8 @@ QString CycleStep::ask(const QString& command, const QString& where)
 void CycleStep::set(const QString& command, const QString& where)
 {
     const bool key = isKey(command);
-    const QString at = !key ? where : where.isEmpty() ? name(command) : name(command) + QStringLiteral(" of ") + where;
+    const QString named = name(command, where);
+    const QString at = !key || where.isEmpty() ? named : named + QStringLiteral(" at ") + where;
     if (!rule_.stopped()) {
         rule_.send(command, at);
         keysBegun_ = keysBegun_ || key;
@@ -116,12 +113,13 @@ void CycleStep::set(const QString& command, const QString& where)
     const QString reply = Module1::SendCommand(command);
     if (!rule_.linkUp()) {
         rule_.closingTimedOut(at);
-        closingLost_ = command;
+        closingLost_ = named;
         return;
     }
+    if (closingBroke_ < 0 && StopRule::BrokenReply(reply))
+        closingBroke_ = closing_.size();
     closing_ << command;
-    if (closingBroke_.isEmpty() && StopRule::BrokenReply(reply))
-        closingBroke_ = command;
+    closingNames_ << named;
 }
 
 QString CycleStep::banks(const QString& letters) const
@@ -132,10 +130,10 @@ QString CycleStep::banks(const QString& letters) const
     return StopRule::Listed(named);
 }
 
-QString CycleStep::name(const QString& command) const
+QString CycleStep::name(const QString& command, const QString& where) const
 {
     if (!isKey(command))
-        return QStringLiteral("the bank list ") + banks(bankListLetters(command));
+        return where;
     for (const KeyLegend& k : names_.keys) {
         const QString code = QLatin1String(k.command);
         if (command == code)
@@ -148,6 +146,11 @@ QString CycleStep::name(const QString& command) const
 
 QString CycleStep::closingDone() const
 {
+    // Behind what went out from `from` to `to`, when the first broken reply
+    // of the closing is among it.
+    const auto brokeIn = [this](qsizetype from, qsizetype to) {
+        return closingBroke_ >= from && closingBroke_ < to ? QStringLiteral(" (reply unreadable too)") : QString();
+    };
     QStringList clauses;
     QStringList keys;   // the keys pressed one after the other
     const auto keysDone = [&clauses, &keys] {
@@ -159,49 +162,41 @@ QString CycleStep::closingDone() const
         const QString& command = closing_[i];
         if (!isKey(command)) {
             keysDone();
-            const QString letters = bankListLetters(command);
-            clauses << QStringLiteral("set the scanner to ")
-                    + (letters.size() == 1 ? QStringLiteral("bank ") + banks(letters) + QStringLiteral(" alone")
-                                           : name(command));
+            clauses << QStringLiteral("set ") + closingNames_[i] + brokeIn(i, i + 1);
             ++i;
             continue;
         }
         qsizetype times = 1;
         while (i + times < closing_.size() && closing_[i + times] == command)
             ++times;
-        keys << name(command)
-                + (times == 1 ? QString() : times == 2 ? QStringLiteral(" twice") : QStringLiteral(" %1 times").arg(times));
+        keys << closingNames_[i]
+                + (times == 1 ? QString() : times == 2 ? QStringLiteral(" twice") : QStringLiteral(" %1 times").arg(times))
+                + brokeIn(i, i + times);
         i += times;
     }
     keysDone();
-    return QStringLiteral("it ") + clauses.join(QStringLiteral(", then "));
+    return clauses.join(QStringLiteral(", then "));
 }
 
 void CycleStep::report()
 {
+    // Cause first and few words: the status line has one line for it all.
     QString rest;
-    if (keysBegun_ && rule_.broke()) {
+    if (!keysBegun_ || !rule_.broke()) {
+        rest = QStringLiteral("It stopped there.");
+    } else if (!closingLost_.isEmpty()) {
         // The work stopped, but the keys went on: the step did not stop there.
-        rule_.goesOnAfterStop();
-        if (!closingLost_.isEmpty()) {
-            rest = QStringLiteral("The step pressed its keys until ") + name(closingLost_)
-                + QStringLiteral(" got no reply. ");
-        } else if (closing_.isEmpty()) {
-            rest = QStringLiteral("The step had pressed all its keys by then. ");
-        } else {
-            rest = QStringLiteral("The step still finished its keys: ") + closingDone() + QStringLiteral(". ");
-            if (!closingBroke_.isEmpty())
-                rest += QStringLiteral("The scanner's reply to ") + name(closingBroke_)
-                    + QStringLiteral(" could not be read either. ");
-        }
+        rest = QStringLiteral("Then no reply for ") + closingLost_ + QLatin1Char('.');
+    } else if (closing_.isEmpty()) {
+        rest = QStringLiteral("It had pressed all its keys.");
+    } else {
+        rest = QStringLiteral("It still ") + closingDone() + QLatin1Char('.');
     }
-    const QString cycling = QLatin1String(names_.cycling);
     if (rule_.linkUp()) {
-        rest += cycling + QStringLiteral(" goes on with the next step.");
+        rest += QLatin1Char(' ') + QLatin1String(names_.cycling) + QStringLiteral(" goes on.");
     } else {
         // After a timeout the steps wait for Connect.
-        rest += StopRule::CheckThenConnect() + QStringLiteral(", and ")
-            + cycling.left(1).toLower() + cycling.mid(1) + QStringLiteral(" will go on with the next step.");
+        rest += QStringLiteral(" Check the cable, then press Connect on the Options tab to go on.");
     }
     rule_.tellOnStatusLine(QLatin1String(names_.step), rest);
 }

@@ -59,7 +59,7 @@ private:
 // banks by letter or by number.
 struct KeyLegend {
     const char* command;   // ending in a blank: the command takes an argument
-    const char* name;      // "the SCAN key"; "%1" stands for the argument
+    const char* name;      // "SCAN"; "%1" stands for the argument ("bank key %1")
 };
 
 struct CycleNames {
@@ -77,15 +77,16 @@ struct CycleNames {
 // scanner half way through its keys (out of trunk scanning, or holding a
 // bank). Then the step says once, on the console's status line, in the
 // words of the console's panel, where the reply broke, which keys still
-// went out, and that cycling goes on.
+// went out, and that cycling goes on: in words few enough for the line to
+// show them whole.
 class CycleStep {
 public:
     CycleStep(ConsoleWindow* console, const CycleNames& names);
 
     // A question ("MD", "IS"): its reply, or "" once the work has stopped.
     QString ask(const QString& command, const QString& where);
-    // A key or a bank list for `where` (a key's place is said as "the SCAN
-    // key of <where>", or the key alone when `where` is empty): part of the
+    // A key or a bank list for `where` (a key's place is said as "SCAN at
+    // <where>", or the key alone when `where` is empty): part of the
     // work until the work stops, then part of the closing once a key has
     // gone out, else not sent.
     void set(const QString& command, const QString& where);
@@ -103,15 +104,19 @@ public:
     void report();
 
 private:
-    // "the TRUNK key", "the bank key B", "the bank list A, C and F".
-    QString name(const QString& command) const;
-    // What went out after the work stopped: "it pressed the TRNK key twice".
+    // A key by its legend ("TRUNK", "bank key B"); a bank list by the place
+    // it is sent for ("the conventional banks").
+    QString name(const QString& command, const QString& where) const;
+    // What went out after the work stopped, the first broken reply among it
+    // marked: "pressed TRNK twice (reply unreadable too)", "set the
+    // conventional banks, then pressed SCAN".
     QString closingDone() const;
 
     StopRule rule_;
     const CycleNames& names_;
     bool keysBegun_ = false;
-    QStringList closing_;       // what went out after the work stopped
-    QString closingBroke_;      // the first of those whose reply broke too
-    QString closingLost_;       // the one of those that got no reply
+    QStringList closing_;           // what went out after the work stopped
+    QStringList closingNames_;      // ... each as the note names it
+    qsizetype closingBroke_ = -1;   // the first of those whose reply broke too
+    QString closingLost_;           // the name of the one that got no reply
 };

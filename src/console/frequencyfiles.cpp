@@ -199,7 +199,8 @@ void LoadLast(const Console& c, const QString& path)
                            records > 0
                                ? QStringLiteral("%1 was read only in part (%2); the rest of the memory is left empty.")
                                      .arg(shown(path), why)
-                               : QStringLiteral("%1 could not be read (%2); nothing was loaded.").arg(shown(path), why));
+                               : QStringLiteral("%1 could not be read (%2); nothing was loaded.").arg(shown(path), why),
+                           shown(path));
     }
     for (MSFlexGrid* g : {&channels, &talkgroups}) {
         g->setRow(1);

@@ -70,8 +70,7 @@ bool Loop::end(const QString& closing)
     if (broken(console_))
         rule.stop(place_);
     rule.close(closing, QStringLiteral("switching ID reports off"));
-    rule.tellOnStatusLine(what_, QStringLiteral("Polling went on, and the display follows the scanner again. If "
-                                                "this happens often, check the cable."));
+    rule.tellOnStatusLine(what_, QStringLiteral("Polling goes on; if this happens often, check the cable."));
     return rule.linkUp();
 }
 

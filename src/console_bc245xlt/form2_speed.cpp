@@ -14,8 +14,8 @@ using Module1::SendCommand;
 namespace {
 // The keys a step presses, as the front panel names them.
 constexpr KeyLegend kPanelLegends[] = {
-    {"KEY00", "the SCAN key"},
-    {"KEY13", "the TRNK key"},
+    {"KEY00", "SCAN"},
+    {"KEY13", "TRNK"},
 };
 constexpr CycleNames kSpeedEnhancementNames{"the speed enhancement step", "Speed enhancement", kPanelLegends, true};
 } // namespace

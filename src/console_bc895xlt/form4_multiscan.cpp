@@ -29,9 +29,9 @@ QString bankLetter(int position)
 
 // The keys a step presses, as the keypad names them.
 constexpr KeyLegend kKeypadLegends[] = {
-    {"KEY00", "the SCAN key"},
-    {"KEY13", "the TRUNK key"},
-    {"KEY21 ", "the bank key %1"},
+    {"KEY00", "SCAN"},
+    {"KEY13", "TRUNK"},
+    {"KEY21 ", "bank key %1"},
 };
 constexpr CycleNames kMultiscanNames{"the multiscan step", "Multiscan", kKeypadLegends, false};
 } // namespace
@@ -114,9 +114,8 @@ bool Form4::MultiscanStep(CycleStep& step)
                     letters += bankLetter(k);
             if (letters.isEmpty())
                 continue;
-            const QString where = (letters.size() == 1 ? QStringLiteral("the conventional bank ")
-                                                       : QStringLiteral("the conventional banks "))
-                + step.banks(letters);
+            // Named as a group, however many: the note stays short.
+            const QString where = QStringLiteral("the conventional banks");
             step.set(QStringLiteral("SB ") + letters, where);
             step.set(QStringLiteral("KEY00"), where);
             Timer1.setInterval(kConventionalDwellMs);

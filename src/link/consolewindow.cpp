@@ -48,19 +48,32 @@ bool ConsoleWindow::OpenPort()
 
 void ConsoleWindow::ReportPortRefused()
 {
-    ShowNote(Note::Port, PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
-                                           MSComm1.permissionDenied()));
+    // The device's name may be a long path of the user's choosing.
+    ShowNote(Note::Port,
+             PortProblem::Text(MSComm1.CommPort(), MSComm1.deviceName(), MSComm1.openFailure(),
+                               MSComm1.permissionDenied()),
+             MSComm1.deviceName());
 }
 
-void ConsoleWindow::ShowNote(Note kind, const QString& text)
+void ConsoleWindow::ShowNote(Note kind, const QString& text, const QString& outside)
 {
     notes_[int(kind)] = text;
-    QStringList shown;
-    for (const QString& n : notes_)
-        if (!n.isEmpty())
-            shown << n;
-    StatusNote_->setFullText(shown.join(QStringLiteral("   ")));
-    StatusNote_->setVisible(!shown.isEmpty());
+    outside_[int(kind)] = outside;
+    const QString gap = QStringLiteral("   ");
+    QString line;
+    QList<ElidedLabel::Part> shortenable;
+    for (int k = 0; k < 3; ++k) {
+        if (notes_[k].isEmpty())
+            continue;
+        if (!line.isEmpty())
+            line += gap;
+        const qsizetype at = outside_[k].isEmpty() ? -1 : notes_[k].indexOf(outside_[k]);
+        if (at >= 0)
+            shortenable << ElidedLabel::Part{line.size() + at, outside_[k].size()};
+        line += notes_[k];
+    }
+    StatusNote_->setFullText(line, shortenable);
+    StatusNote_->setVisible(!line.isEmpty());
     emit NoteShown(kind, text);
 }
 

@@ -44,10 +44,13 @@ public:
     // console loaded, and where the last operation of several exchanges
     // stopped. Every note goes through ShowNote; they stand in a widget of
     // their own, which menus' status tips and other passing messages leave
-    // alone, on one line: what the line cannot hold is cut from the middle,
-    // and the line's tooltip shows the whole.
+    // alone, on one line, and the line's tooltip shows the whole. The notes
+    // are worded to fit the line whole; when the line cannot hold them, the
+    // `outside` part of a note (a path, the first place it stands in the
+    // note) is shortened in its middle, so that the program's own words stay
+    // whole, and only then the line as a whole.
     enum class Note { Port, File, Stop };
-    void ShowNote(Note kind, const QString& text);
+    void ShowNote(Note kind, const QString& text, const QString& outside = QString());
     // What the status line shows: the notes, in that order, three blanks apart.
     QString statusNote() const;
 
@@ -173,6 +176,7 @@ private:
 
     QString model_;
     QString notes_[3];
+    QString outside_[3];   // of each note, what the line may shorten
     ElidedLabel* StatusNote_;
     bool loaded_ = false;
     bool unloaded_ = false;

@@ -148,8 +148,11 @@ QString StopRule::message(const QString& what, const QString& rest) const
     const QString reply = where_.isEmpty() ? QStringLiteral("A reply from the scanner")
                                            : QStringLiteral("The scanner's reply for ") + where_;
     QString text;
-    if (stopped_ && goesOn_) {
-        text = reply + QStringLiteral(" could not be read during ") + what + QLatin1Char('.');
+    if (stopped_ && goesOn_ && (exchanged_ || !cutOff_)) {
+        // For the status line, one line: the cause first, in few words.
+        text = (cutOff_ ? QStringLiteral("No reply") : QStringLiteral("Unreadable reply"))
+            + (where_.isEmpty() ? QString() : QStringLiteral(" for ") + where_) + QStringLiteral(" in ") + what
+            + QLatin1Char('.');
     } else if (stopped_ && cutOff_) {
         if (!exchanged_)
             text = QStringLiteral("The port to the scanner is closed, so ") + what + QStringLiteral(" could not start.");
@@ -169,8 +172,8 @@ QString StopRule::message(const QString& what, const QString& rest) const
         text = QStringLiteral("The scanner gave no reply for ") + closingWhere_ + QStringLiteral(" at the end of ")
             + what + QStringLiteral(", so it may not be set back as it was.");
     } else if (closingBroke_ && goesOn_) {
-        text = QStringLiteral("The scanner's reply for ") + closingWhere_ + QStringLiteral(" could not be read after ")
-            + what + QLatin1Char('.');
+        text = QStringLiteral("Unreadable reply for ") + closingWhere_ + QStringLiteral(" after ") + what
+            + QLatin1Char('.');
     } else if (closingBroke_) {
         QString done = what;
         if (!done.isEmpty())

@@ -68,9 +68,10 @@ public:
     // exchange's own message (a transfer, which leaves part of its work done).
     void tellAfterTimeout() { afterTimeout_ = true; }
     // The operation runs again by itself after a stop (a loop of the polling
-    // tick, the next step of a bank cycle): its message says what happened
-    // and leaves out the closing that broke after it, which the next run
-    // puts right or the operation tells itself.
+    // tick, the next step of a bank cycle): its message, made for the one
+    // line of the status line, says in few words what happened and leaves
+    // out the closing that broke after it, which the next run puts right or
+    // the operation tells itself.
     void goesOnAfterStop() { goesOn_ = true; }
     // What pressing Connect does besides bringing the line back ("Kelmora
     // then gives the scanner back ..."): the advice says it beside Connect.
@@ -93,9 +94,10 @@ public:
     // "The scanner's reply for <where> could not be read, so <what> stopped
     // there." (after a timeout: "The scanner gave no reply for <where> ...";
     // on a port closed before its first exchange: "... <what> could not
-    // start."; for an operation that goes on: "... could not be read during
-    // <what>.") and `rest`; for a closing that broke or timed out after the
-    // work was done, that the scanner may not be set back.
+    // start."; for an operation that goes on: "Unreadable reply for <where>
+    // in <what>.", after a timeout "No reply for <where> in <what>.") and
+    // `rest`; for a closing that broke or timed out after the work was done,
+    // that the scanner may not be set back.
     QString message(const QString& what, const QString& rest) const;
     // What the user can do about the stop: check the cable, after a timeout
     // also Connect on the console's Options tab, then `again` ("click

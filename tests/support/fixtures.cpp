@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
 #include <QThread>
@@ -50,6 +51,13 @@ QString untimed(const QString& note)
     const bool timed = note.size() >= 10 && note.mid(8, 2) == QLatin1String("  ")
         && QTime::fromString(note.left(8), QStringLiteral("HH:mm:ss")).isValid();
     return timed ? note.mid(10) : note;
+}
+
+QString shownNote(ConsoleWindow* console)
+{
+    settle();
+    const QLabel* line = console->findChild<QLabel*>(QStringLiteral("StatusNote"));
+    return line && line->isVisible() ? line->text() : QString();
 }
 
 void addRowsAroundBound()

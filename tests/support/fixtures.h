@@ -56,6 +56,11 @@ private:
 // note without that time comes back whole, so that it compares unequal.
 QString untimed(const QString& note);
 
+// What the console's status line shows of its notes once the window has
+// laid itself out (headless, the screen has 96 dpi): the whole of
+// statusNote() when the line holds it, else what the line keeps of it.
+QString shownNote(ConsoleWindow* console);
+
 // The int column "over" with the rows "bound - 1", "bound" and "bound + 1"
 // (-1, 0, 1): a size just under, at and just over a reader's bound.
 void addRowsAroundBound();

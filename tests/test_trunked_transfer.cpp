@@ -905,8 +905,8 @@ void TestTrunkedTransfer::returnOwedUntilWhole()
     // yet, and the run the message asks for gives them back before anything
     // else, so that it saves and gives back the banks the scanner had. A
     // model that answers "ERR" is another scanner: nothing is sent to it.
+    // All ten banks active: the longest notes, each shown whole.
     open(QStringLiteral("A"));
-    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
     breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
     QPointer<TransferFrame> d = download();
     run(d, {0});
@@ -917,8 +917,9 @@ void TestTrunkedTransfer::returnOwedUntilWhole()
     QCOMPARE(f_.prompts->texts(), QStringList{kNotResponding});
     QVERIFY(!f_.console->Scantimer.isActive());
     QCOMPARE(untimed(f_.console->statusNote()),
-             QStringLiteral("No reply while giving the scanner back banks 1, 2 and 5 and trunk scanning; check the "
-                            "cable, then press Connect on the Options tab."));
+             QStringLiteral("No reply while giving the scanner back banks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 and trunk "
+                            "scanning; check the cable, then press Connect on the Options tab."));
+    QCOMPARE(shownNote(f_.console), f_.console->statusNote());
     f_.sim->clearFaults();
 
     f_.sim->setReply("SI", "ERR");
@@ -926,27 +927,30 @@ void TestTrunkedTransfer::returnOwedUntilWhole()
     LinkSettings::Connect(*f_.console);
     f_.console->Scantimer.stop();
     QCOMPARE(sent(), QStringList{"SI"});
-    QCOMPARE(f_.sim->state().bc245.banks, std::string("A"));
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("A"));   // where the cut left it
     f_.sim->clearReply("SI");
 
     breakReply(*f_.sim, "MD", 1, QStringLiteral("garbage"));
     f_.sim->clearCommands();
     QVERIFY(pressConnect(f_.console));
     f_.console->Scantimer.stop();
-    QCOMPARE(sent().mid(0, 3), (QStringList{"SI", "SB ABE", "MD"}));
+    QCOMPARE(sent().mid(0, 3), (QStringList{"SI", kBanks, "MD"}));
     QCOMPARE(untimed(f_.console->statusNote()),
-             QStringLiteral("Unreadable reply while giving the scanner back banks 1, 2 and 5 and trunk scanning; "
-                            "check the cable, then press Connect on the Options tab."));
+             QStringLiteral("Unreadable reply while giving the scanner back banks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 "
+                            "and trunk scanning; check the cable, then press Connect on the Options tab."));
+    QCOMPARE(shownNote(f_.console), f_.console->statusNote());
 
     f_.prompts->clear();
     f_.sim->clearCommands();
     QVERIFY(d);
     QVERIFY(systemClick(d->Command1));
     QCOMPARE(f_.prompts->texts(), QStringList());
-    const QStringList whole = QStringList{"SI", "SB ABE", "MD", "KEY13", "MD", "KEY13", "MD", "SB"}
-        + startCommands(0) + readCommands(0) + closing("SB ABE");
+    const QStringList whole = QStringList{"SI", kBanks, "MD", "KEY13", "MD", "KEY13", "MD", "SB"}
+        + startCommands(0) + readCommands(0) + closing();
     QCOMPARE(sent().mid(0, whole.size()), whole);
-    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    QCOMPARE(untimed(f_.console->statusNote()),
+             QStringLiteral("Banks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 and trunk scanning given back to the scanner."));
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABCDEFGHIJ"));
     QCOMPARE(f_.sim->mode(), std::string("MD11"));
     checkEnded(d);
 }

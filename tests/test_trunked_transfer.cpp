@@ -839,8 +839,9 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
 
     const QStringList all = sent();
     qsizetype at = -1;
-    for (int seen = 0; seen < nth;)
+    for (int seen = 0; seen < nth && at + 1 < all.size();)
         seen += all.at(++at).startsWith(prefix) ? 1 : 0;
+    QVERIFY2(at >= 0 && all.at(at).startsWith(prefix), qPrintable(all.join(',')));
     QCOMPARE(all.mid(at + 1), closing());
     const sim::ScannerState s = f_.sim->state();
     for (int r = 1; r <= 200; ++r) {

@@ -183,12 +183,16 @@ void TestBc895TrunkTransfer::bankFromTheFrequency()
         simSlot(s, s.bc895.trunkBank - 'A', 0, 1) = "000777";
     });
     f_.sim->clearCommands();
+    QString shownAtMessage = "no message";
+    f_.prompts->onRequest = [&](const Prompt::Request&) { shownAtMessage = form_->Frequency->text(); };
     form_->mnuOwnloadTrunk_Click();
 
     QVERIFY(form_->Scantimer.isActive());
     if (bank < 0) {
         QCOMPARE(f_.prompts->texts(), QStringList{kNotFound});
         QCOMPARE(f_.prompts->requests[0].title, QString("Frequency not found"));
+        // The run's progress word has gone before the message is shown.
+        QCOMPARE(shownAtMessage, QString());
         QCOMPARE(toQt(f_.sim->commands()), QStringList{"SG"});
         return;
     }

@@ -382,24 +382,38 @@ void TestLinkMisbehaving::bareCarriageReturnSwitch()
 void TestLinkMisbehaving::extraRepliesKeptInStep_data()
 {
     QTest::addColumn<QString>("bareCrReply");
-    QTest::addColumn<int>("delay");
-    QTest::newRow("bare carriage returns ignored") << "" << 0;
-    QTest::newRow("answered at once") << "ERR" << 0;
-    QTest::newRow("answered late") << "ERR" << 60;
+    QTest::addColumn<int>("delay");         // before every reply
+    QTest::addColumn<int>("bareCrDelay");   // and more before the answer to a bare carriage return
+    QTest::newRow("bare carriage returns ignored") << "" << 0 << 0;
+    QTest::newRow("answered at once") << "ERR" << 0 << 0;
+    QTest::newRow("answered late") << "ERR" << 60 << 0;
+    QTest::newRow("answered long after the command") << "ERR" << 0 << 400;
 }
 
 void TestLinkMisbehaving::extraRepliesKeptInStep()
 {
     QFETCH(QString, bareCrReply);
     QFETCH(int, delay);
+    QFETCH(int, bareCrDelay);
     sim_->setModel(sim::Model::BC245);
     openConsole(QStringLiteral("BC245"));
     sim::Faults f;
     f.bareCrReply = bareCrReply.toStdString();
     f.delayMs = delay;
+    f.bareCrDelayMs = bareCrDelay;
     sim_->setFaults(f);
-    // A panel key (its command ends in a carriage return of its own), then
-    // the next commands at once: each gets its own reply.
+    // A first panel key (its command ends in a carriage return of its own):
+    // the next exchange finds out whether this scanner answers the extra
+    // line; both answers are out before it.
+    const uint64_t sentBefore = sim_->traffic().sent;
+    const QString first = Module1::SendCommand("KEY01\r");
+    QVERIFY(!first.isEmpty());
+    if (!bareCrReply.isEmpty())
+        QVERIFY(waitForSent(*sim_, sentBefore + uint64_t(first.size() + bareCrReply.size() + 2)));
+    QCOMPARE(Module1::SendCommand("LU"), QString("LU01480000"));
+    sim_->clearCommands();
+    // From then on the next commands follow a key at once, however late the
+    // answer to its extra line comes: each gets its own reply.
     QVERIFY(!Module1::SendCommand("KEY01\r").isEmpty());
     QCOMPARE(Module1::SendCommand("SI"), QString("SI BC245XLT,0123456789,105"));
     QCOMPARE(Module1::SendCommand("LL"), QString("LL01440000"));

@@ -74,15 +74,21 @@ Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil
                  Clock::time_point since = Clock::now())
 {
     PollCount polls(limit, static_cast<long>((Clock::now() - since) / kPoll));
+    bool lastLook = false;
     while (port.InBufferCount() < need) {
         if (port.LineDown())
             return Start::LineDown;
+        if (lastLook)
+            return polls.exceeded() ? Start::NoReply : Start::Held;
         polls.count();
-        if (polls.exceeded())
-            return Start::NoReply;
         const Clock::time_point now = Clock::now();
-        if (now >= holdUntil)
-            return Start::Held;
+        if (polls.exceeded() || now >= holdUntil) {
+            // Time is up, but the thread may have been held up elsewhere
+            // while the characters came: one last look at the line first.
+            lastLook = true;
+            port.waitForInput(Clock::duration::zero());
+            continue;
+        }
         port.waitForInput(std::min(polls.end(), holdUntil) - now);
     }
     return Start::Arrived;
@@ -118,9 +124,11 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
     Clock::time_point lastCharacter = Clock::now();
     Clock::time_point shortestEnd{};
     bool predicted = false;
+    bool lastLook = false;
     for (;;) {
         const QString got = port.InputLine(kLongestLine + 1 - lineLength);
         if (!got.isEmpty()) {
+            lastLook = false;
             lastCharacter = Clock::now();
             text += got;
             if (got.endsWith(kCR)) {
@@ -146,8 +154,14 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
             return End::LineDown;
         const Clock::time_point now = Clock::now();
         const Clock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
-        if (now >= deadline)
-            return End::Failed;
+        if (now >= deadline) {
+            if (lastLook)
+                return End::Failed;
+            // As when a reply is awaited: what came while the thread was held up counts.
+            lastLook = true;
+            port.waitForInput(Clock::duration::zero());
+            continue;
+        }
         if (shortestEnd > now) {
             port.pause(std::min(shortestEnd, deadline) - now);
             shortestEnd = {};
@@ -262,20 +276,36 @@ private:
 
 // Takes the replies a scanner may still send to the extra lines of the last
 // command (a panel key's second carriage return), so that every later reply
-// stays with its own command. A scanner that ignores those lines costs a
-// short wait only when the next exchange follows at once.
-void settleOwedReplies(MSComm& port, LinkState& link)
+// stays with its own command. The scanner answers its lines in order: such a
+// reply comes before that of any later command. Once the scanner has answered
+// one, each is therefore waited for as long as any reply, and one that comes
+// late is never taken for the next command's; a scanner not seen answering
+// them costs a short wait only when the next exchange follows at once.
+// False when the tick's hold on window events ran out first: the exchange
+// then sends nothing, and the next one waits for what is still owed.
+bool settleOwedReplies(MSComm& port, LinkState& link, Clock::time_point holdUntil)
 {
     while (link.owedLines > 0 && !port.LineDown()) {
-        const Start s = awaitStart(port, 1, kReplyPolls, link.owedUntil);
-        if (s != Start::Arrived)
+        const Clock::time_point until = link.answersExtraLines ? Clock::time_point::max() : link.owedUntil;
+        const Start s = awaitStart(port, 1, kReplyPolls, std::min(until, holdUntil));
+        if (s == Start::Held && holdUntil <= until)
+            return false;
+        if (s != Start::Arrived) {
+            // Not even within the wait for any reply: it does not answer them (any more).
+            if (s == Start::NoReply)
+                link.answersExtraLines = false;
             break;
+        }
         QString line;
-        if (readUntil(port, kCR, Bounds{}, line) != End::Complete)
+        Bounds b;
+        b.holdUntil = holdUntil;
+        if (readUntil(port, kCR, b, line) != End::Complete)
             break;
+        link.answersExtraLines = true;
         --link.owedLines;
     }
     link.owedLines = 0;
+    return true;
 }
 
 // Sends a command and waits for the first `need` characters of its reply.
@@ -289,8 +319,10 @@ MSComm* beginExchange(Exchange& ex, const QString& command, int need, int shorte
     MSComm* port = ex.port();
     if (!port)
         return nullptr;
-    if (port->PortOpen())
-        settleOwedReplies(*port, ex.console().link);
+    if (port->PortOpen() && !settleOwedReplies(*port, ex.console().link, ex.holdUntil())) {
+        ex.failed();
+        return nullptr;
+    }
     port->setInBufferCount(0);
     if (!port->PortOpen()) {
         ex.failed();
@@ -463,7 +495,8 @@ QString ReadPendingReply()
         return QString();
     if (!port->PortOpen())
         return ex.failed();
-    settleOwedReplies(*port, ex.console().link);
+    if (!settleOwedReplies(*port, ex.console().link, ex.holdUntil()))
+        return ex.failed();
     switch (awaitStart(*port, 1, kPendingPolls, ex.holdUntil())) {
     case Start::Arrived:
         break;

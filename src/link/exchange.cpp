@@ -220,13 +220,17 @@ public:
 
     // The console's port when the exchange may go ahead: there is a console,
     // its timeout message is not open, and the running tick has not failed
-    // or held window events off too long already.
+    // or held window events off too long already. An exchange refused so
+    // got no reply: it counts as failed, as one the hold cuts short does.
     MSComm* port()
     {
-        if (!console_ || console_->timeoutMessageOpen)
+        if (!console_)
             return nullptr;
-        if (inTick(*console_) && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))
+        if (console_->timeoutMessageOpen
+            || (inTick(*console_) && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))) {
+            failed();
             return nullptr;
+        }
         return &console_->MSComm1;
     }
     ConsoleWindow& console() { return *console_; }

@@ -375,8 +375,9 @@ void TestBc895Trunk::brokenReplyEndsTheLoop()
     f_.sim->setFaults(f);
     const QStringList sent = this->loop(qPrintable(mode), 6, {"001234"});
     qsizetype at = -1;
-    for (int seen = 0; seen < nth;)
+    for (int seen = 0; seen < nth && at + 1 < sent.size();)
         seen += sent.at(++at) == broken ? 1 : 0;
+    QVERIFY2(sent.mid(0, at + 1).count(broken) == nth, qPrintable(sent.join(',')));
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(f_.prompts->requests.isEmpty());
     QCOMPARE(form_->statusNote().section("  ", 1),

@@ -9,6 +9,7 @@
 #include "link/serialport.h"
 #include "link/settings.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <thread>
 
@@ -432,12 +433,20 @@ void TestExchange::endlessStreamEnds()
     // A line far longer than any reply is no reply.
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QVERIFY(Module1::LastExchangeFailed());
+    // More of the stream waits when the pending line is read (on a busy
+    // machine the feeder may have been held up meanwhile).
+    MSComm* port = &Module1::ActiveConsole()->MSComm1;
+    const qint64 before = t.elapsed();
+    const QDeadlineTimer hangGuard(20000);
+    while (port->InBufferCount() == 0 && !hangGuard.hasExpired())
+        port->waitForInput(std::chrono::milliseconds(10));
+    const qint64 waited = t.elapsed() - before;
+    QVERIFY(port->InBufferCount() > 0);
     QCOMPARE(Module1::ReadPendingReply(), QString());
     QVERIFY(Module1::LastExchangeFailed());
-    MSComm* port = &Module1::ActiveConsole()->MSComm1;
     QCOMPARE(Module1::ProbeCommand(*port, "SI"), QString());
     feeder.stop();
-    QVERIFY2(t.elapsed() < 5000, "an endless stream must end every read");
+    QVERIFY2(t.elapsed() - waited < 5000, "an endless stream must end every read");
     QVERIFY(prompts_->requests.isEmpty());
 }
 

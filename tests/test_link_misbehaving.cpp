@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <sys/prctl.h>
 #include <thread>
@@ -46,6 +47,7 @@ private slots:
     void stoppedRepliesFail();
     void failedExchangeEndsTheTick();
     void slowLineCannotHoldTheTick();
+    void busyMachineIsNoSlowLine();
     void failureOutsideTickStopsNothing();
     void procedureDuringYieldIsNoPartOfTheTick();
 
@@ -268,6 +270,24 @@ void TestLinkMisbehaving::slowLineCannotHoldTheTick()
     QVERIFY(replies.count("MD00") >= 2);
     QVERIFY(Module1::LastExchangeFailed());
     QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestLinkMisbehaving::busyMachineIsNoSlowLine()
+{
+    // The tick's thread is held up between two exchanges, as on a busy
+    // machine, for longer than a slow line may hold window events off: that
+    // time is not the line's, and the tick goes on with its next exchange.
+    BareConsole* c = openConsole();
+    QStringList replies;
+    c->onTick = [&] {
+        replies << Module1::SendCommand("SI");
+        QThread::msleep(1700);
+        replies << Module1::SendCommand("MD");
+    };
+    c->runTick();
+    QCOMPARE(replies, (QStringList{"ERR", "MD00"}));
+    QVERIFY(!Module1::LastExchangeFailed());
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"SI", "MD"}));
 }
 
 void TestLinkMisbehaving::failureOutsideTickStopsNothing()

@@ -21,6 +21,8 @@ constexpr long kPendingPolls = 2000;   // a line the scanner sent unasked
 // One poll of the input count. The limits are counts of polls; paced at this
 // period, 72,500 polls take about a second, 2,000 about 30 ms.
 constexpr std::chrono::nanoseconds kPoll{1000000000LL / 72500};
+// The longest a wait for input sleeps before it looks again (and is counted).
+constexpr auto kSlice = 2ms;
 // A reply that has begun and then gets no character for this long has
 // stopped. USB serial adapters deliver in bursts 16 ms or more apart.
 constexpr auto kStall = 150ms;
@@ -42,38 +44,81 @@ constexpr auto kOwedWait = 150ms;
 
 const QString kCR = QStringLiteral("\r");
 
-Clock::time_point lastYield = Clock::now();
+// The time the exchange's limits are counted in: the time its waits on the
+// line took. It runs only while the exchange waits, and each wait, a slice
+// of a few milliseconds at most, counts for no more than it asked for. The
+// limits are counts of polls, and on a busy machine a loop of polls takes
+// longer, as each poll waits for the processor: so do the limits here, since
+// a thread that wakes late counts only the time it meant to sleep. A busy
+// machine is thus not taken for a silent scanner (nor a tick for one that
+// holds window events off); on an idle one the limits take the times their
+// constants give.
+class LineClock {
+public:
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<LineClock, duration>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() { return time_point(waited_); }
+
+    // Waits for input, one slice of `d` at most.
+    static void waitForInput(MSComm& port, duration d)
+    {
+        const duration asked = std::clamp<duration>(d, duration::zero(), kSlice);
+        const Clock::time_point from = Clock::now();
+        port.waitForInput(asked);
+        waited_ += std::min<duration>(Clock::now() - from, asked);
+    }
+    // Sleeps at the line's pace (through a reply that cannot have ended yet).
+    static void pause(MSComm& port, duration d)
+    {
+        const Clock::time_point from = Clock::now();
+        port.pause(d);
+        if (d > duration::zero())
+            waited_ += std::min<duration>(Clock::now() - from, d);
+    }
+
+private:
+    static inline duration waited_{};
+};
+
+LineClock::time_point lastYield = LineClock::now();
 
 // Counts polls the way the exchange's limits are stated. A poll that finds
 // nothing lasts one period; rather than sleep period by period, the wait
-// sleeps in the kernel until input arrives or the whole budget has passed,
-// and counts the polls that the elapsed time stands for. A character that
-// arrives is therefore read at once, and waiting costs no processor time.
+// sleeps in the kernel until input arrives or a slice has passed, and counts
+// the polls that the time waited stands for. A character that arrives is
+// therefore read at once, and waiting costs next to no processor time.
 class PollCount {
 public:
     PollCount(long limit, long start) : limit_(limit), count_(start),
-        origin_(Clock::now() - kPoll * start) {}
+        origin_(LineClock::now() - kPoll * start) {}
 
     bool exceeded() const { return count_ > limit_; }
-    Clock::time_point end() const { return origin_ + kPoll * (limit_ + 1); }
+    LineClock::time_point end() const { return origin_ + kPoll * (limit_ + 1); }
 
     // Counts one poll (at least one period of time).
-    void count() { count_ = std::max(count_ + 1, static_cast<long>((Clock::now() - origin_) / kPoll)); }
+    void count()
+    {
+        count_ = std::max(count_ + 1, static_cast<long>((LineClock::now() - origin_) / kPoll));
+    }
 
 private:
     long limit_;
     long count_;
-    Clock::time_point origin_;
+    LineClock::time_point origin_;
 };
 
 enum class Start { Arrived, NoReply, Held, LineDown };
 
 // Waits until `need` characters wait: no reply once more than `limit` polls
 // found fewer, counted from `since`; held when `holdUntil` comes first.
-Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil,
-                 Clock::time_point since = Clock::now())
+Start awaitStart(MSComm& port, int need, long limit, LineClock::time_point holdUntil,
+                 LineClock::time_point since = LineClock::now())
 {
-    PollCount polls(limit, static_cast<long>((Clock::now() - since) / kPoll));
+    PollCount polls(limit, static_cast<long>((LineClock::now() - since) / kPoll));
     bool lastLook = false;
     while (port.InBufferCount() < need) {
         if (port.LineDown())
@@ -81,7 +126,7 @@ Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil
         if (lastLook)
             return polls.exceeded() ? Start::NoReply : Start::Held;
         polls.count();
-        const Clock::time_point now = Clock::now();
+        const LineClock::time_point now = LineClock::now();
         if (polls.exceeded() || now >= holdUntil) {
             // Time is up, but the thread may have been held up elsewhere
             // while the characters came: one last look at the line first.
@@ -89,7 +134,7 @@ Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil
             port.waitForInput(Clock::duration::zero());
             continue;
         }
-        port.waitForInput(std::min(polls.end(), holdUntil) - now);
+        LineClock::waitForInput(port, std::min(polls.end(), holdUntil) - now);
     }
     return Start::Arrived;
 }
@@ -97,8 +142,8 @@ Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil
 enum class End { Complete, Failed, LineDown };
 
 struct Bounds {
-    Clock::time_point readUntil = Clock::time_point::max();   // the whole rest of the reply
-    Clock::time_point holdUntil = Clock::time_point::max();   // the tick's hold on window events
+    LineClock::time_point readUntil = LineClock::time_point::max();   // the whole rest of the reply
+    LineClock::time_point holdUntil = LineClock::time_point::max();   // the tick's hold on window events
     qsizetype longest = kLongestLine;                           // the whole text
     // The length of the shortest reply the line has given to this kind of
     // command, carriage return included: its end is not expected sooner.
@@ -121,15 +166,16 @@ std::chrono::nanoseconds earlyBy(const MSComm& port)
 End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString& text)
 {
     qsizetype lineLength = 0;
-    Clock::time_point lastCharacter = Clock::now();
-    Clock::time_point shortestEnd{};
+    LineClock::time_point lastCharacter = LineClock::now();
+    Clock::time_point shortestEnd{};   // at the line's pace
     bool predicted = false;
     bool lastLook = false;
     for (;;) {
         const QString got = port.InputLine(kLongestLine + 1 - lineLength);
         if (!got.isEmpty()) {
             lastLook = false;
-            lastCharacter = Clock::now();
+            lastCharacter = LineClock::now();
+            const Clock::time_point arrived = Clock::now();
             text += got;
             if (got.endsWith(kCR)) {
                 lineLength = 0;
@@ -146,14 +192,14 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
                 // wait for input then catches it as it arrives. With one
                 // character to come, that wait alone does.
                 predicted = true;
-                shortestEnd = lastCharacter + port.characterTime() * (b.shortest - text.size()) - earlyBy(port);
+                shortestEnd = arrived + port.characterTime() * (b.shortest - text.size()) - earlyBy(port);
             }
             continue;
         }
         if (port.LineDown())
             return End::LineDown;
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
+        const LineClock::time_point now = LineClock::now();
+        const LineClock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
         if (now >= deadline) {
             if (lastLook)
                 return End::Failed;
@@ -162,17 +208,18 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
             port.waitForInput(Clock::duration::zero());
             continue;
         }
-        if (shortestEnd > now) {
-            port.pause(std::min(shortestEnd, deadline) - now);
+        const Clock::time_point realNow = Clock::now();
+        if (shortestEnd > realNow) {
+            LineClock::pause(port, std::min<LineClock::duration>(shortestEnd - realNow, deadline - now));
             shortestEnd = {};
             continue;
         }
         if (lineLength > kRunningOn) {
             const auto batch = std::min<Clock::duration>(port.characterTime() * kRunOnBatch, kLongestBatch);
-            port.pause(std::min(now + batch, deadline) - now);
+            LineClock::pause(port, std::min<LineClock::duration>(batch, deadline - now));
             continue;
         }
-        port.waitForInput(deadline - now);
+        LineClock::waitForInput(port, deadline - now);
     }
 }
 
@@ -207,9 +254,9 @@ bool inTick(const ConsoleWindow& console)
     return TickInProgress() == &console;
 }
 
-Clock::time_point holdDeadline(const ConsoleWindow& console)
+LineClock::time_point holdDeadline(const ConsoleWindow& console)
 {
-    return inTick(console) ? lastYield + kTickHold : Clock::time_point::max();
+    return inTick(console) ? lastYield + kTickHold : LineClock::time_point::max();
 }
 
 // One exchange on the active console: whether it may go ahead at all, and
@@ -227,7 +274,7 @@ public:
         if (!console_)
             return nullptr;
         if (console_->timeoutMessageOpen
-            || (inTick(*console_) && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))) {
+            || (inTick(*console_) && (console_->link.tickFailed || LineClock::now() >= holdDeadline(*console_)))) {
             failed();
             return nullptr;
         }
@@ -235,7 +282,7 @@ public:
     }
     ConsoleWindow& console() { return *console_; }
     LinkState* linkState() { return console_ ? &console_->link : nullptr; }
-    Clock::time_point holdUntil() const { return holdDeadline(*console_); }
+    LineClock::time_point holdUntil() const { return holdDeadline(*console_); }
 
     QString failed()
     {
@@ -287,10 +334,11 @@ private:
 // them costs a short wait only when the next exchange follows at once.
 // False when the tick's hold on window events ran out first: the exchange
 // then sends nothing, and the next one waits for what is still owed.
-bool settleOwedReplies(MSComm& port, LinkState& link, Clock::time_point holdUntil)
+bool settleOwedReplies(MSComm& port, LinkState& link, LineClock::time_point holdUntil)
 {
     while (link.owedLines > 0 && !port.LineDown()) {
-        const Clock::time_point until = link.answersExtraLines ? Clock::time_point::max() : link.owedUntil;
+        const LineClock::time_point until =
+            link.answersExtraLines ? LineClock::time_point::max() : LineClock::time_point(link.owedUntil);
         const Start s = awaitStart(port, 1, kReplyPolls, std::min(until, holdUntil));
         if (s == Start::Held && holdUntil <= until)
             return false;
@@ -333,11 +381,10 @@ MSComm* beginExchange(Exchange& ex, const QString& command, int need, int shorte
         return nullptr;
     }
     port->Output(command + kCR);
-    const Clock::time_point sent = Clock::now();
+    const LineClock::time_point sent = LineClock::now();
     if (shortest > 0) {
-        const Clock::time_point quietUntil =
-            sent + port->characterTime() * (command.size() + 1 + shortest) - earlyBy(*port);
-        port->pause(std::min(quietUntil, ex.holdUntil()) - sent);
+        const LineClock::duration quiet = port->characterTime() * (command.size() + 1 + shortest) - earlyBy(*port);
+        LineClock::pause(*port, std::min(quiet, ex.holdUntil() - sent));
     }
     switch (awaitStart(*port, need, kReplyPolls, ex.holdUntil(), sent)) {
     case Start::Arrived:
@@ -404,12 +451,12 @@ QString readListDump(const QString& command)
 
 void NoteYield()
 {
-    lastYield = Clock::now();
+    lastYield = LineClock::now();
 }
 
 bool AwaitInput(MSComm& port, int need, long limit)
 {
-    return awaitStart(port, need, limit, Clock::time_point::max()) == Start::Arrived;
+    return awaitStart(port, need, limit, LineClock::time_point::max()) == Start::Arrived;
 }
 
 bool LastExchangeFailed()
@@ -434,7 +481,7 @@ QString SendCommand(const QString& command)
     LinkState& link = *state;   // a port comes only with a console
     QString reply;
     Bounds b;
-    b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
+    b.readUntil = LineClock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
     b.holdUntil = ex.holdUntil();
     b.shortest = shortest;
     const End end = readUntil(*port, kCR, b, reply);
@@ -450,10 +497,9 @@ QString SendCommand(const QString& command)
         // Each extra line of the command (a text that already ends in a
         // carriage return sends two) may bring a reply of its own.
         link.owedLines = int(command.count(QLatin1Char('\r')));
-        if (link.owedLines > 0) {
-            const Clock::time_point now = Clock::now();
-            link.owedUntil = now + std::max<Clock::duration>(kOwedWait, 2 * (now - sentAt));
-        }
+        if (link.owedLines > 0)
+            link.owedUntil = LineClock::now().time_since_epoch()
+                + std::max<Clock::duration>(kOwedWait, 2 * (Clock::now() - sentAt));
     }
     return ex.ended(end, reply);
 }
@@ -464,7 +510,7 @@ QString ProbeCommand(MSComm& port, const QString& command)
         return QString();
     port.setInBufferCount(0);
     port.Output(command + kCR);
-    if (awaitStart(port, 1, kReplyPolls, Clock::time_point::max()) != Start::Arrived) {
+    if (awaitStart(port, 1, kReplyPolls, LineClock::time_point::max()) != Start::Arrived) {
         port.setPortOpen(false);
         return QString();
     }

@@ -439,7 +439,13 @@ void TestBc895Trunk::loopEndsWhenTheConsoleCloses()
 
 void TestBc895Trunk::loopEndsWhenTheConsolesSwap()
 {
-    LoopTrigger swap(*f_.sim, "IDF", 1, [this] { Module1::SwapConsoles(form_); });
+    // The new console's polling is stopped as soon as it stands: its ticks
+    // would send a mode query of their own whenever the loop yields.
+    LoopTrigger swap(*f_.sim, "IDF", 1, [this] {
+        Module1::SwapConsoles(form_);
+        if (ConsoleWindow* now = Module1::ActiveConsole())
+            now->Scantimer.stop();
+    });
     const QStringList sent = loop("MD07", 100, {"001234"});
     QVERIFY(swap.fired);
     // Only the new console's start-up speaks after the swap.

@@ -337,8 +337,11 @@ private:
 bool settleOwedReplies(MSComm& port, LinkState& link, LineClock::time_point holdUntil)
 {
     while (link.owedLines > 0 && !port.LineDown()) {
-        const LineClock::time_point until =
-            link.answersExtraLines ? LineClock::time_point::max() : LineClock::time_point(link.owedUntil);
+        // The short wait runs from the reply to the key, by the clock: the
+        // scanner answers the extra line, if at all, right behind that reply.
+        const LineClock::time_point until = link.answersExtraLines
+            ? LineClock::time_point::max()
+            : LineClock::now() + std::max<Clock::duration>(link.owedUntil - Clock::now(), Clock::duration::zero());
         const Start s = awaitStart(port, 1, kReplyPolls, std::min(until, holdUntil));
         if (s == Start::Held && holdUntil <= until)
             return false;
@@ -497,9 +500,10 @@ QString SendCommand(const QString& command)
         // Each extra line of the command (a text that already ends in a
         // carriage return sends two) may bring a reply of its own.
         link.owedLines = int(command.count(QLatin1Char('\r')));
-        if (link.owedLines > 0)
-            link.owedUntil = LineClock::now().time_since_epoch()
-                + std::max<Clock::duration>(kOwedWait, 2 * (Clock::now() - sentAt));
+        if (link.owedLines > 0) {
+            const Clock::time_point now = Clock::now();
+            link.owedUntil = now + std::max<Clock::duration>(kOwedWait, 2 * (now - sentAt));
+        }
     }
     return ex.ended(end, reply);
 }

@@ -18,7 +18,7 @@ struct LinkState {
     // such a line it is known to answer each, in turn, and they are awaited
     // as long as any reply; until then only until `owedUntil`.
     int owedLines = 0;
-    std::chrono::nanoseconds owedUntil{};   // on the exchange's own clock of time waited
+    std::chrono::steady_clock::time_point owedUntil;
     bool answersExtraLines = false;
     // The length (with the carriage return) of the shortest complete reply
     // to each kind of command: no reply of the kind is expected to end

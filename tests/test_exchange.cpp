@@ -174,27 +174,25 @@ void TestExchange::silentScannerOneMessageThenQuiet()
 void TestExchange::lateCharactersClearedButPendingTakesThem()
 {
     auto* c = openConsole();
-    sim::Faults f;
-    f.delayMs = 1600;
-    sim_->setFaults(f);
-    sim_->setReply("MD", "MD05");
-    const uint64_t reply = 5;   // "MD05" and its carriage return
-    uint64_t sent = sim_->traffic().sent;
+    // The scanner answers only once the exchange has given up on it: its
+    // characters come after the wait, however long the wait took.
+    sim::Faults silent;
+    silent.silentFrom = 1;
+    sim_->setFaults(silent);
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QCOMPARE(prompts_->requests.size(), 1);
     // Reconnect; the late reply then arrives and waits in the input.
     QVERIFY(c->MSComm1.setPortOpen(true));
     sim_->clearFaults();
-    QVERIFY(waitForSent(*sim_, sent + reply));
+    QVERIFY(sim_->sendUnasked("MD05"));
     QCOMPARE(Module1::ReadPendingReply(), QString("MD05"));
 
     // Arriving late again: this time the next command clears it first.
-    sim_->setFaults(f);
-    sent = sim_->traffic().sent;
+    sim_->setFaults(silent);
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QVERIFY(c->MSComm1.setPortOpen(true));
     sim_->clearFaults();
-    QVERIFY(waitForSent(*sim_, sent + reply));
+    QVERIFY(sim_->sendUnasked("MD05"));
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
 }
 

@@ -179,24 +179,23 @@ void TestLinkMisbehaving::stoppedRepliesFail_data()
 {
     QTest::addColumn<QByteArray>("garbage");   // what the scanner sends instead of its reply
     QTest::addColumn<bool>("noCR");
-    QTest::addColumn<int>("splitGap");
-    QTest::newRow("garbage without a line end") << QByteArray("\x01\x7f zz", 5) << false << -1;
-    QTest::newRow("reply without its carriage return") << QByteArray() << true << -1;
-    QTest::newRow("reply stops half way") << QByteArray() << false << 600;
-    QTest::newRow("line far longer than any reply") << QByteArray(400, 'Z') + '\r' << false << -1;
+    QTest::addColumn<QByteArray>("rest");      // what it sends once the exchange has given up
+    QTest::newRow("garbage without a line end") << QByteArray("\x01\x7f zz", 5) << false << QByteArray();
+    QTest::newRow("reply without its carriage return") << QByteArray() << true << QByteArray();
+    QTest::newRow("reply stops half way") << QByteArray("MD") << false << QByteArray("00\r");
+    QTest::newRow("line far longer than any reply") << QByteArray(400, 'Z') + '\r' << false << QByteArray();
 }
 
 void TestLinkMisbehaving::stoppedRepliesFail()
 {
     QFETCH(QByteArray, garbage);
     QFETCH(bool, noCR);
-    QFETCH(int, splitGap);
+    QFETCH(QByteArray, rest);
     BareConsole* c = openConsole();
     c->Scantimer.start();
     sim::Faults f;
     f.garbage = garbage.toStdString();
     f.noCarriageReturn = noCR;
-    f.splitGapMs = splitGap;
     sim_->setFaults(f);
     // All the scanner sends for "MD": the reply ("MD00" and its carriage return) or what stands in for it.
     const uint64_t sends = sim_->traffic().sent + uint64_t(garbage.isEmpty() ? (noCR ? 4 : 5) : garbage.size());
@@ -210,7 +209,9 @@ void TestLinkMisbehaving::stoppedRepliesFail()
     QVERIFY(c->MSComm1.PortOpen());
     QVERIFY(c->Scantimer.isActive());
     sim_->clearFaults();
-    QVERIFY(waitForSent(*sim_, sends));   // the rest of a cut reply too, cleared by the next command
+    QVERIFY(waitForSent(*sim_, sends));
+    // The rest of a reply that stopped comes late, to be cleared by the next command.
+    QCOMPARE(sim_->sendRaw(rest.toStdString()), size_t(rest.size()));
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     QVERIFY(!Module1::LastExchangeFailed());
 }

@@ -515,6 +515,7 @@ void ScannerSim::answerBareCr(int64_t lineStartNs)
         if (f.bareCrReply.empty() || (f.silentFrom > 0 && received_ >= f.silentFrom))
             return;
     }
+    f.delayMs += f.bareCrDelayMs;
     writeReply(f.bareCrReply, f, lineStartNs, 0);
 }
 

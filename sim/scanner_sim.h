@@ -49,6 +49,7 @@ struct Faults {
     int splitGapMs = -1;         // >= 0: each reply in two writes, this gap between them
     std::string garbage;         // non-empty: every reply is replaced by these bytes (sent as is)
     std::string bareCrReply;     // non-empty: a bare carriage return (an empty line) is answered with this line
+    int bareCrDelayMs = 0;       // that answer waits this much longer than a reply (after the reply before it)
     // > 0: the scanner talks at this rate only; a line sent while the program's
     // port runs at another rate reaches it garbled, changes nothing and gets
     // no answer (it is still recorded)

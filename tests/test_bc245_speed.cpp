@@ -283,9 +283,12 @@ void TestBc245Speed::timeoutStopsTheStep()
     QVERIFY(c_->Timer2.isActive());
 
     // Connected again as the note says, the next step gives the next bank.
+    // The test runs the step itself: the clicks let window events run, and
+    // by then the step's own two seconds may have passed.
+    c_->Timer2.stop();
     sim_->clearFaults();
     QVERIFY(pressConnect(c_));
-    c_->Scantimer.stop();   // the test runs the step itself
+    c_->Scantimer.stop();   // the test runs the tick itself
     QCOMPARE(step(), (QStringList{"SB " + banks.right(1), "KEY00", "KEY13", "KEY13"}));
     QCOMPARE(notes.size(), 1);
 }

@@ -440,9 +440,13 @@ void TestBc245Trunk::loopEndsWhenTheConsoleCloses()
 
 void TestBc245Trunk::loopEndsWhenTheConsolesSwap()
 {
+    // The new console's polling is stopped as soon as it stands: its ticks
+    // would send a mode query of their own whenever the loop yields.
     LoopTrigger swap(*sim_, "LT", 3, [this] {
         sim_->setModel(sim::Model::BC895);
         Module1::SwapConsoles(c_);
+        if (ConsoleWindow* now = Module1::ActiveConsole())
+            now->Scantimer.stop();
     });
     const QStringList sent = loop("MD09", 100, {"001234"});
     QVERIFY(swap.fired);

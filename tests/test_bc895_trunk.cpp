@@ -377,8 +377,9 @@ void TestBc895Trunk::brokenReplyEndsTheLoop()
     f_.sim->setFaults(f);
     const QStringList sent = this->loop(qPrintable(mode), 6, {"001234"});
     qsizetype at = -1;
-    for (int seen = 0; seen < nth;)
+    for (int seen = 0; seen < nth && at + 1 < sent.size();)
         seen += sent.at(++at) == broken ? 1 : 0;
+    QVERIFY2(sent.mid(0, at + 1).count(broken) == nth, qPrintable(sent.join(',')));
     QCOMPARE(sent.mid(at + 1), QStringList{"IDF"});
     QVERIFY(f_.prompts->requests.isEmpty());
     QCOMPARE(untimed(form_->statusNote()),
@@ -469,7 +470,13 @@ void TestBc895Trunk::loopEndsWhenTheConsoleCloses()
 
 void TestBc895Trunk::loopEndsWhenTheConsolesSwap()
 {
-    LoopTrigger swap(*f_.sim, "IDF", 1, [this] { Module1::SwapConsoles(form_); });
+    // The new console's polling is stopped as soon as it stands: its ticks
+    // would send a mode query of their own whenever the loop yields.
+    LoopTrigger swap(*f_.sim, "IDF", 1, [this] {
+        Module1::SwapConsoles(form_);
+        if (ConsoleWindow* now = Module1::ActiveConsole())
+            now->Scantimer.stop();
+    });
     const QStringList sent = loop("MD07", 100, {"001234"});
     QVERIFY(swap.fired);
     // Only the new console's start-up speaks after the swap.

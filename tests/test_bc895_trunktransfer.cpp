@@ -28,6 +28,17 @@ QStringList slotCommands()
     return out;
 }
 
+// What the scanner received from a run up to the first polling tick after
+// it: the run starts polling again at its end, and clicks let window events
+// run, so a tick may follow before the test's next step. A tick begins with
+// "SI", which the transfers never send.
+QStringList runCommands(const sim::ScannerSim& scanner)
+{
+    const QStringList sent = toQt(scanner.commands());
+    const qsizetype tick = sent.indexOf("SI");
+    return tick < 0 ? sent : sent.mid(0, tick);
+}
+
 std::string& simSlot(sim::ScannerState& s, int bank, int list, int n)
 {
     return s.bc895.talkgroups[size_t(bank)][size_t(list)][size_t(n - 1)];
@@ -108,7 +119,7 @@ void TestBc895TrunkTransfer::followAdvice(const QString& advice)
     QVERIFY2(item, qPrintable(advice));
     QVERIFY(chooseMenuItem(form_, item));
     QCOMPARE(f_.prompts->texts(), QStringList());
-    QCOMPARE(toQt(f_.sim->commands()).mid(0, 2), (QStringList{"SG", "IC A1"}));
+    QCOMPARE(runCommands(*f_.sim).mid(0, 2), (QStringList{"SG", "IC A1"}));
     QVERIFY(form_->Scantimer.isActive());
 }
 
@@ -183,12 +194,16 @@ void TestBc895TrunkTransfer::bankFromTheFrequency()
         simSlot(s, s.bc895.trunkBank - 'A', 0, 1) = "000777";
     });
     f_.sim->clearCommands();
+    QString shownAtMessage = "no message";
+    f_.prompts->onRequest = [&](const Prompt::Request&) { shownAtMessage = form_->Frequency->text(); };
     form_->mnuOwnloadTrunk_Click();
 
     QVERIFY(form_->Scantimer.isActive());
     if (bank < 0) {
         QCOMPARE(f_.prompts->texts(), QStringList{kNotFound});
         QCOMPARE(f_.prompts->requests[0].title, QString("Frequency not found"));
+        // The run's progress word has gone before the message is shown.
+        QCOMPARE(shownAtMessage, QString());
         QCOMPARE(toQt(f_.sim->commands()), QStringList{"SG"});
         return;
     }
@@ -459,7 +474,7 @@ void TestBc895TrunkTransfer::uploadStopsKeyingAtATimeout()
     QVERIFY(!form_->Scantimer.isActive());
     QCOMPARE(form_->Frequency->text(), QString());
     followAdvice(f_.prompts->texts().last());
-    QCOMPARE(toQt(f_.sim->commands()).last(), QString("KEY00"));
+    QCOMPARE(runCommands(*f_.sim).last(), QString("KEY00"));
 }
 
 KELMORA_TEST_MAIN(TestBc895TrunkTransfer)

@@ -482,16 +482,19 @@ void TestConsoleMisbehaving::storedColourOutOfRange()
 void TestConsoleMisbehaving::panelSecondCarriageReturn_data()
 {
     QTest::addColumn<QString>("bareCrReply");
-    QTest::addColumn<int>("delay");
-    QTest::newRow("scanner ignores it") << "" << 0;
-    QTest::newRow("scanner answers it") << "ERR" << 0;
-    QTest::newRow("scanner answers it late") << "ERR" << 60;
+    QTest::addColumn<int>("delay");         // before every reply
+    QTest::addColumn<int>("bareCrDelay");   // and more before the answer to the second carriage return
+    QTest::newRow("scanner ignores it") << "" << 0 << 0;
+    QTest::newRow("scanner answers it") << "ERR" << 0 << 0;
+    QTest::newRow("scanner answers it late") << "ERR" << 60 << 0;
+    QTest::newRow("scanner answers it long after the key") << "ERR" << 0 << 400;
 }
 
 void TestConsoleMisbehaving::panelSecondCarriageReturn()
 {
     QFETCH(QString, bareCrReply);
     QFETCH(int, delay);
+    QFETCH(int, bareCrDelay);
     startSim("BC245");
     sim_->update([](sim::ScannerState& s) { s.bc245.attenuator = true; });
     QPointer<Form2> c = openConsole<Form2>("BC245");
@@ -499,9 +502,20 @@ void TestConsoleMisbehaving::panelSecondCarriageReturn()
     sim::Faults f;
     f.bareCrReply = bareCrReply.toStdString();
     f.delayMs = delay;
+    f.bareCrDelayMs = bareCrDelay;
     sim_->setFaults(f);
+
+    // The first key: the tick after it finds out whether this scanner
+    // answers the second carriage return; both answers are out before it.
+    const uint64_t sentBefore = sim_->traffic().sent;
+    c->Label2_Click();   // SCAN, answered "OK"
+    if (!bareCrReply.isEmpty())
+        QVERIFY(waitForSent(*sim_, sentBefore + uint64_t(bareCrReply.size()) + 4));
+    c->runTick();
     sim_->clearCommands();
 
+    // From then on each key is followed at once, however late the answer to
+    // its second carriage return comes.
     c->Label2_Click();   // SCAN, then the tick at once
     c->runTick();
     QCOMPARE(Module1::Model, QString("BC245"));

@@ -9,6 +9,7 @@
 #include "link/serialport.h"
 #include "link/settings.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <thread>
 
@@ -173,27 +174,25 @@ void TestExchange::silentScannerOneMessageThenQuiet()
 void TestExchange::lateCharactersClearedButPendingTakesThem()
 {
     auto* c = openConsole();
-    sim::Faults f;
-    f.delayMs = 1600;
-    sim_->setFaults(f);
-    sim_->setReply("MD", "MD05");
-    const uint64_t reply = 5;   // "MD05" and its carriage return
-    uint64_t sent = sim_->traffic().sent;
+    // The scanner answers only once the exchange has given up on it: its
+    // characters come after the wait, however long the wait took.
+    sim::Faults silent;
+    silent.silentFrom = 1;
+    sim_->setFaults(silent);
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QCOMPARE(prompts_->requests.size(), 1);
     // Reconnect; the late reply then arrives and waits in the input.
     QVERIFY(c->MSComm1.setPortOpen(true));
     sim_->clearFaults();
-    QVERIFY(waitForSent(*sim_, sent + reply));
+    QVERIFY(sim_->sendUnasked("MD05"));
     QCOMPARE(Module1::ReadPendingReply(), QString("MD05"));
 
     // Arriving late again: this time the next command clears it first.
-    sim_->setFaults(f);
-    sent = sim_->traffic().sent;
+    sim_->setFaults(silent);
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QVERIFY(c->MSComm1.setPortOpen(true));
     sim_->clearFaults();
-    QVERIFY(waitForSent(*sim_, sent + reply));
+    QVERIFY(sim_->sendUnasked("MD05"));
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
 }
 
@@ -432,12 +431,20 @@ void TestExchange::endlessStreamEnds()
     // A line far longer than any reply is no reply.
     QCOMPARE(Module1::SendCommand("MD"), QString());
     QVERIFY(Module1::LastExchangeFailed());
+    // More of the stream waits when the pending line is read (on a busy
+    // machine the feeder may have been held up meanwhile).
+    MSComm* port = &Module1::ActiveConsole()->MSComm1;
+    const qint64 before = t.elapsed();
+    const QDeadlineTimer hangGuard(20000);
+    while (port->InBufferCount() == 0 && !hangGuard.hasExpired())
+        port->waitForInput(std::chrono::milliseconds(10));
+    const qint64 waited = t.elapsed() - before;
+    QVERIFY(port->InBufferCount() > 0);
     QCOMPARE(Module1::ReadPendingReply(), QString());
     QVERIFY(Module1::LastExchangeFailed());
-    MSComm* port = &Module1::ActiveConsole()->MSComm1;
     QCOMPARE(Module1::ProbeCommand(*port, "SI"), QString());
     feeder.stop();
-    QVERIFY2(t.elapsed() < 5000, "an endless stream must end every read");
+    QVERIFY2(t.elapsed() - waited < 5000, "an endless stream must end every read");
     QVERIFY(prompts_->requests.isEmpty());
 }
 

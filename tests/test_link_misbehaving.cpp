@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <sys/prctl.h>
 #include <thread>
@@ -46,6 +47,7 @@ private slots:
     void stoppedRepliesFail();
     void failedExchangeEndsTheTick();
     void slowLineCannotHoldTheTick();
+    void busyMachineIsNoSlowLine();
     void failureOutsideTickStopsNothing();
     void procedureDuringYieldIsNoPartOfTheTick();
 
@@ -177,24 +179,23 @@ void TestLinkMisbehaving::stoppedRepliesFail_data()
 {
     QTest::addColumn<QByteArray>("garbage");   // what the scanner sends instead of its reply
     QTest::addColumn<bool>("noCR");
-    QTest::addColumn<int>("splitGap");
-    QTest::newRow("garbage without a line end") << QByteArray("\x01\x7f zz", 5) << false << -1;
-    QTest::newRow("reply without its carriage return") << QByteArray() << true << -1;
-    QTest::newRow("reply stops half way") << QByteArray() << false << 600;
-    QTest::newRow("line far longer than any reply") << QByteArray(400, 'Z') + '\r' << false << -1;
+    QTest::addColumn<QByteArray>("rest");      // what it sends once the exchange has given up
+    QTest::newRow("garbage without a line end") << QByteArray("\x01\x7f zz", 5) << false << QByteArray();
+    QTest::newRow("reply without its carriage return") << QByteArray() << true << QByteArray();
+    QTest::newRow("reply stops half way") << QByteArray("MD") << false << QByteArray("00\r");
+    QTest::newRow("line far longer than any reply") << QByteArray(400, 'Z') + '\r' << false << QByteArray();
 }
 
 void TestLinkMisbehaving::stoppedRepliesFail()
 {
     QFETCH(QByteArray, garbage);
     QFETCH(bool, noCR);
-    QFETCH(int, splitGap);
+    QFETCH(QByteArray, rest);
     BareConsole* c = openConsole();
     c->Scantimer.start();
     sim::Faults f;
     f.garbage = garbage.toStdString();
     f.noCarriageReturn = noCR;
-    f.splitGapMs = splitGap;
     sim_->setFaults(f);
     // All the scanner sends for "MD": the reply ("MD00" and its carriage return) or what stands in for it.
     const uint64_t sends = sim_->traffic().sent + uint64_t(garbage.isEmpty() ? (noCR ? 4 : 5) : garbage.size());
@@ -208,7 +209,9 @@ void TestLinkMisbehaving::stoppedRepliesFail()
     QVERIFY(c->MSComm1.PortOpen());
     QVERIFY(c->Scantimer.isActive());
     sim_->clearFaults();
-    QVERIFY(waitForSent(*sim_, sends));   // the rest of a cut reply too, cleared by the next command
+    QVERIFY(waitForSent(*sim_, sends));
+    // The rest of a reply that stopped comes late, to be cleared by the next command.
+    QCOMPARE(sim_->sendRaw(rest.toStdString()), size_t(rest.size()));
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     QVERIFY(!Module1::LastExchangeFailed());
 }
@@ -268,6 +271,24 @@ void TestLinkMisbehaving::slowLineCannotHoldTheTick()
     QVERIFY(replies.count("MD00") >= 2);
     QVERIFY(Module1::LastExchangeFailed());
     QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestLinkMisbehaving::busyMachineIsNoSlowLine()
+{
+    // The tick's thread is held up between two exchanges, as on a busy
+    // machine, for longer than a slow line may hold window events off: that
+    // time is not the line's, and the tick goes on with its next exchange.
+    BareConsole* c = openConsole();
+    QStringList replies;
+    c->onTick = [&] {
+        replies << Module1::SendCommand("SI");
+        QThread::msleep(1700);
+        replies << Module1::SendCommand("MD");
+    };
+    c->runTick();
+    QCOMPARE(replies, (QStringList{"ERR", "MD00"}));
+    QVERIFY(!Module1::LastExchangeFailed());
+    QCOMPARE(toQt(sim_->commands()), (QStringList{"SI", "MD"}));
 }
 
 void TestLinkMisbehaving::failureOutsideTickStopsNothing()
@@ -382,24 +403,38 @@ void TestLinkMisbehaving::bareCarriageReturnSwitch()
 void TestLinkMisbehaving::extraRepliesKeptInStep_data()
 {
     QTest::addColumn<QString>("bareCrReply");
-    QTest::addColumn<int>("delay");
-    QTest::newRow("bare carriage returns ignored") << "" << 0;
-    QTest::newRow("answered at once") << "ERR" << 0;
-    QTest::newRow("answered late") << "ERR" << 60;
+    QTest::addColumn<int>("delay");         // before every reply
+    QTest::addColumn<int>("bareCrDelay");   // and more before the answer to a bare carriage return
+    QTest::newRow("bare carriage returns ignored") << "" << 0 << 0;
+    QTest::newRow("answered at once") << "ERR" << 0 << 0;
+    QTest::newRow("answered late") << "ERR" << 60 << 0;
+    QTest::newRow("answered long after the command") << "ERR" << 0 << 400;
 }
 
 void TestLinkMisbehaving::extraRepliesKeptInStep()
 {
     QFETCH(QString, bareCrReply);
     QFETCH(int, delay);
+    QFETCH(int, bareCrDelay);
     sim_->setModel(sim::Model::BC245);
     openConsole(QStringLiteral("BC245"));
     sim::Faults f;
     f.bareCrReply = bareCrReply.toStdString();
     f.delayMs = delay;
+    f.bareCrDelayMs = bareCrDelay;
     sim_->setFaults(f);
-    // A panel key (its command ends in a carriage return of its own), then
-    // the next commands at once: each gets its own reply.
+    // A first panel key (its command ends in a carriage return of its own):
+    // the next exchange finds out whether this scanner answers the extra
+    // line; both answers are out before it.
+    const uint64_t sentBefore = sim_->traffic().sent;
+    const QString first = Module1::SendCommand("KEY01\r");
+    QVERIFY(!first.isEmpty());
+    if (!bareCrReply.isEmpty())
+        QVERIFY(waitForSent(*sim_, sentBefore + uint64_t(first.size() + bareCrReply.size() + 2)));
+    QCOMPARE(Module1::SendCommand("LU"), QString("LU01480000"));
+    sim_->clearCommands();
+    // From then on the next commands follow a key at once, however late the
+    // answer to its extra line comes: each gets its own reply.
     QVERIFY(!Module1::SendCommand("KEY01\r").isEmpty());
     QCOMPARE(Module1::SendCommand("SI"), QString("SI BC245XLT,0123456789,105"));
     QCOMPARE(Module1::SendCommand("LL"), QString("LL01440000"));

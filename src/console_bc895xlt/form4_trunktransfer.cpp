@@ -111,6 +111,7 @@ void Form4::mnuOwnloadTrunk_Click()
     const std::optional<int> bank = rule.stopped() ? std::nullopt : TrunkedBank(*MSFlexGrid1, signal);
     if (!bank && !rule.stopped()) {
         wait.restore();
+        EndProgress(QStringLiteral("Reading ID's"));
         frequencyNotFound();
     }
 

@@ -42,6 +42,7 @@ bool ConsoleWindow::OpenPort()
         ReportPortRefused();
         return false;
     }
+    link.lineOpened();
     ShowNote(Note::Port, QString());
     return true;
 }

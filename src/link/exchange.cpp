@@ -21,6 +21,8 @@ constexpr long kPendingPolls = 2000;   // a line the scanner sent unasked
 // One poll of the input count. The limits are counts of polls; paced at this
 // period, 72,500 polls take about a second, 2,000 about 30 ms.
 constexpr std::chrono::nanoseconds kPoll{1000000000LL / 72500};
+// The longest a wait for input sleeps before it looks again (and is counted).
+constexpr auto kSlice = 2ms;
 // A reply that has begun and then gets no character for this long has
 // stopped. USB serial adapters deliver in bursts 16 ms or more apart.
 constexpr auto kStall = 150ms;
@@ -42,48 +44,97 @@ constexpr auto kOwedWait = 150ms;
 
 const QString kCR = QStringLiteral("\r");
 
-Clock::time_point lastYield = Clock::now();
+// The time the exchange's limits are counted in: the time its waits on the
+// line took. It runs only while the exchange waits, and each wait, a slice
+// of a few milliseconds at most, counts for no more than it asked for. The
+// limits are counts of polls, and on a busy machine a loop of polls takes
+// longer, as each poll waits for the processor: so do the limits here, since
+// a thread that wakes late counts only the time it meant to sleep. A busy
+// machine is thus not taken for a silent scanner (nor a tick for one that
+// holds window events off); on an idle one the limits take the times their
+// constants give.
+class LineClock {
+public:
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<LineClock, duration>;
+    static constexpr bool is_steady = true;
+
+    static time_point now() { return time_point(waited_); }
+
+    // Waits for input, one slice of `d` at most.
+    static void waitForInput(MSComm& port, duration d)
+    {
+        const duration asked = std::clamp<duration>(d, duration::zero(), kSlice);
+        const Clock::time_point from = Clock::now();
+        port.waitForInput(asked);
+        waited_ += std::min<duration>(Clock::now() - from, asked);
+    }
+    // Sleeps at the line's pace (through a reply that cannot have ended yet).
+    static void pause(MSComm& port, duration d)
+    {
+        const Clock::time_point from = Clock::now();
+        port.pause(d);
+        if (d > duration::zero())
+            waited_ += std::min<duration>(Clock::now() - from, d);
+    }
+
+private:
+    static inline duration waited_{};
+};
+
+LineClock::time_point lastYield = LineClock::now();
 
 // Counts polls the way the exchange's limits are stated. A poll that finds
 // nothing lasts one period; rather than sleep period by period, the wait
-// sleeps in the kernel until input arrives or the whole budget has passed,
-// and counts the polls that the elapsed time stands for. A character that
-// arrives is therefore read at once, and waiting costs no processor time.
+// sleeps in the kernel until input arrives or a slice has passed, and counts
+// the polls that the time waited stands for. A character that arrives is
+// therefore read at once, and waiting costs next to no processor time.
 class PollCount {
 public:
     PollCount(long limit, long start) : limit_(limit), count_(start),
-        origin_(Clock::now() - kPoll * start) {}
+        origin_(LineClock::now() - kPoll * start) {}
 
     bool exceeded() const { return count_ > limit_; }
-    Clock::time_point end() const { return origin_ + kPoll * (limit_ + 1); }
+    LineClock::time_point end() const { return origin_ + kPoll * (limit_ + 1); }
 
     // Counts one poll (at least one period of time).
-    void count() { count_ = std::max(count_ + 1, static_cast<long>((Clock::now() - origin_) / kPoll)); }
+    void count()
+    {
+        count_ = std::max(count_ + 1, static_cast<long>((LineClock::now() - origin_) / kPoll));
+    }
 
 private:
     long limit_;
     long count_;
-    Clock::time_point origin_;
+    LineClock::time_point origin_;
 };
 
 enum class Start { Arrived, NoReply, Held, LineDown };
 
 // Waits until `need` characters wait: no reply once more than `limit` polls
 // found fewer, counted from `since`; held when `holdUntil` comes first.
-Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil,
-                 Clock::time_point since = Clock::now())
+Start awaitStart(MSComm& port, int need, long limit, LineClock::time_point holdUntil,
+                 LineClock::time_point since = LineClock::now())
 {
-    PollCount polls(limit, static_cast<long>((Clock::now() - since) / kPoll));
+    PollCount polls(limit, static_cast<long>((LineClock::now() - since) / kPoll));
+    bool lastLook = false;
     while (port.InBufferCount() < need) {
         if (port.LineDown())
             return Start::LineDown;
+        if (lastLook)
+            return polls.exceeded() ? Start::NoReply : Start::Held;
         polls.count();
-        if (polls.exceeded())
-            return Start::NoReply;
-        const Clock::time_point now = Clock::now();
-        if (now >= holdUntil)
-            return Start::Held;
-        port.waitForInput(std::min(polls.end(), holdUntil) - now);
+        const LineClock::time_point now = LineClock::now();
+        if (polls.exceeded() || now >= holdUntil) {
+            // Time is up, but the thread may have been held up elsewhere
+            // while the characters came: one last look at the line first.
+            lastLook = true;
+            port.waitForInput(Clock::duration::zero());
+            continue;
+        }
+        LineClock::waitForInput(port, std::min(polls.end(), holdUntil) - now);
     }
     return Start::Arrived;
 }
@@ -91,8 +142,8 @@ Start awaitStart(MSComm& port, int need, long limit, Clock::time_point holdUntil
 enum class End { Complete, Failed, LineDown };
 
 struct Bounds {
-    Clock::time_point readUntil = Clock::time_point::max();   // the whole rest of the reply
-    Clock::time_point holdUntil = Clock::time_point::max();   // the tick's hold on window events
+    LineClock::time_point readUntil = LineClock::time_point::max();   // the whole rest of the reply
+    LineClock::time_point holdUntil = LineClock::time_point::max();   // the tick's hold on window events
     qsizetype longest = kLongestLine;                           // the whole text
     // The length of the shortest reply the line has given to this kind of
     // command, carriage return included: its end is not expected sooner.
@@ -115,13 +166,16 @@ std::chrono::nanoseconds earlyBy(const MSComm& port)
 End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString& text)
 {
     qsizetype lineLength = 0;
-    Clock::time_point lastCharacter = Clock::now();
-    Clock::time_point shortestEnd{};
+    LineClock::time_point lastCharacter = LineClock::now();
+    Clock::time_point shortestEnd{};   // at the line's pace
     bool predicted = false;
+    bool lastLook = false;
     for (;;) {
         const QString got = port.InputLine(kLongestLine + 1 - lineLength);
         if (!got.isEmpty()) {
-            lastCharacter = Clock::now();
+            lastLook = false;
+            lastCharacter = LineClock::now();
+            const Clock::time_point arrived = Clock::now();
             text += got;
             if (got.endsWith(kCR)) {
                 lineLength = 0;
@@ -138,27 +192,34 @@ End readUntil(MSComm& port, const QString& terminator, const Bounds& b, QString&
                 // wait for input then catches it as it arrives. With one
                 // character to come, that wait alone does.
                 predicted = true;
-                shortestEnd = lastCharacter + port.characterTime() * (b.shortest - text.size()) - earlyBy(port);
+                shortestEnd = arrived + port.characterTime() * (b.shortest - text.size()) - earlyBy(port);
             }
             continue;
         }
         if (port.LineDown())
             return End::LineDown;
-        const Clock::time_point now = Clock::now();
-        const Clock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
-        if (now >= deadline)
-            return End::Failed;
-        if (shortestEnd > now) {
-            port.pause(std::min(shortestEnd, deadline) - now);
+        const LineClock::time_point now = LineClock::now();
+        const LineClock::time_point deadline = std::min({lastCharacter + kStall, b.readUntil, b.holdUntil});
+        if (now >= deadline) {
+            if (lastLook)
+                return End::Failed;
+            // As when a reply is awaited: what came while the thread was held up counts.
+            lastLook = true;
+            port.waitForInput(Clock::duration::zero());
+            continue;
+        }
+        const Clock::time_point realNow = Clock::now();
+        if (shortestEnd > realNow) {
+            LineClock::pause(port, std::min<LineClock::duration>(shortestEnd - realNow, deadline - now));
             shortestEnd = {};
             continue;
         }
         if (lineLength > kRunningOn) {
             const auto batch = std::min<Clock::duration>(port.characterTime() * kRunOnBatch, kLongestBatch);
-            port.pause(std::min(now + batch, deadline) - now);
+            LineClock::pause(port, std::min<LineClock::duration>(batch, deadline - now));
             continue;
         }
-        port.waitForInput(deadline - now);
+        LineClock::waitForInput(port, deadline - now);
     }
 }
 
@@ -193,9 +254,9 @@ bool inTick(const ConsoleWindow& console)
     return TickInProgress() == &console;
 }
 
-Clock::time_point holdDeadline(const ConsoleWindow& console)
+LineClock::time_point holdDeadline(const ConsoleWindow& console)
 {
-    return inTick(console) ? lastYield + kTickHold : Clock::time_point::max();
+    return inTick(console) ? lastYield + kTickHold : LineClock::time_point::max();
 }
 
 // One exchange on the active console: whether it may go ahead at all, and
@@ -206,18 +267,22 @@ public:
 
     // The console's port when the exchange may go ahead: there is a console,
     // its timeout message is not open, and the running tick has not failed
-    // or held window events off too long already.
+    // or held window events off too long already. An exchange refused so
+    // got no reply: it counts as failed, as one the hold cuts short does.
     MSComm* port()
     {
-        if (!console_ || console_->timeoutMessageOpen)
+        if (!console_)
             return nullptr;
-        if (inTick(*console_) && (console_->link.tickFailed || Clock::now() >= holdDeadline(*console_)))
+        if (console_->timeoutMessageOpen
+            || (inTick(*console_) && (console_->link.tickFailed || LineClock::now() >= holdDeadline(*console_)))) {
+            failed();
             return nullptr;
+        }
         return &console_->MSComm1;
     }
     ConsoleWindow& console() { return *console_; }
     LinkState* linkState() { return console_ ? &console_->link : nullptr; }
-    Clock::time_point holdUntil() const { return holdDeadline(*console_); }
+    LineClock::time_point holdUntil() const { return holdDeadline(*console_); }
 
     QString failed()
     {
@@ -262,20 +327,40 @@ private:
 
 // Takes the replies a scanner may still send to the extra lines of the last
 // command (a panel key's second carriage return), so that every later reply
-// stays with its own command. A scanner that ignores those lines costs a
-// short wait only when the next exchange follows at once.
-void settleOwedReplies(MSComm& port, LinkState& link)
+// stays with its own command. The scanner answers its lines in order: such a
+// reply comes before that of any later command. Once the scanner has answered
+// one, each is therefore waited for as long as any reply, and one that comes
+// late is never taken for the next command's; a scanner not seen answering
+// them costs a short wait only when the next exchange follows at once.
+// False when the tick's hold on window events ran out first: the exchange
+// then sends nothing, and the next one waits for what is still owed.
+bool settleOwedReplies(MSComm& port, LinkState& link, LineClock::time_point holdUntil)
 {
     while (link.owedLines > 0 && !port.LineDown()) {
-        const Start s = awaitStart(port, 1, kReplyPolls, link.owedUntil);
-        if (s != Start::Arrived)
+        // The short wait runs from the reply to the key, by the clock: the
+        // scanner answers the extra line, if at all, right behind that reply.
+        const LineClock::time_point until = link.answersExtraLines
+            ? LineClock::time_point::max()
+            : LineClock::now() + std::max<Clock::duration>(link.owedUntil - Clock::now(), Clock::duration::zero());
+        const Start s = awaitStart(port, 1, kReplyPolls, std::min(until, holdUntil));
+        if (s == Start::Held && holdUntil <= until)
+            return false;
+        if (s != Start::Arrived) {
+            // Not even within the wait for any reply: it does not answer them (any more).
+            if (s == Start::NoReply)
+                link.answersExtraLines = false;
             break;
+        }
         QString line;
-        if (readUntil(port, kCR, Bounds{}, line) != End::Complete)
+        Bounds b;
+        b.holdUntil = holdUntil;
+        if (readUntil(port, kCR, b, line) != End::Complete)
             break;
+        link.answersExtraLines = true;
         --link.owedLines;
     }
     link.owedLines = 0;
+    return true;
 }
 
 // Sends a command and waits for the first `need` characters of its reply.
@@ -289,19 +374,20 @@ MSComm* beginExchange(Exchange& ex, const QString& command, int need, int shorte
     MSComm* port = ex.port();
     if (!port)
         return nullptr;
-    if (port->PortOpen())
-        settleOwedReplies(*port, ex.console().link);
+    if (port->PortOpen() && !settleOwedReplies(*port, ex.console().link, ex.holdUntil())) {
+        ex.failed();
+        return nullptr;
+    }
     port->setInBufferCount(0);
     if (!port->PortOpen()) {
         ex.failed();
         return nullptr;
     }
     port->Output(command + kCR);
-    const Clock::time_point sent = Clock::now();
+    const LineClock::time_point sent = LineClock::now();
     if (shortest > 0) {
-        const Clock::time_point quietUntil =
-            sent + port->characterTime() * (command.size() + 1 + shortest) - earlyBy(*port);
-        port->pause(std::min(quietUntil, ex.holdUntil()) - sent);
+        const LineClock::duration quiet = port->characterTime() * (command.size() + 1 + shortest) - earlyBy(*port);
+        LineClock::pause(*port, std::min(quiet, ex.holdUntil() - sent));
     }
     switch (awaitStart(*port, need, kReplyPolls, ex.holdUntil(), sent)) {
     case Start::Arrived:
@@ -368,12 +454,12 @@ QString readListDump(const QString& command)
 
 void NoteYield()
 {
-    lastYield = Clock::now();
+    lastYield = LineClock::now();
 }
 
 bool AwaitInput(MSComm& port, int need, long limit)
 {
-    return awaitStart(port, need, limit, Clock::time_point::max()) == Start::Arrived;
+    return awaitStart(port, need, limit, LineClock::time_point::max()) == Start::Arrived;
 }
 
 bool LastExchangeFailed()
@@ -398,7 +484,7 @@ QString SendCommand(const QString& command)
     LinkState& link = *state;   // a port comes only with a console
     QString reply;
     Bounds b;
-    b.readUntil = Clock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
+    b.readUntil = LineClock::now() + kPoll * kReplyPolls;   // the reads of the rest: about a second
     b.holdUntil = ex.holdUntil();
     b.shortest = shortest;
     const End end = readUntil(*port, kCR, b, reply);
@@ -428,7 +514,7 @@ QString ProbeCommand(MSComm& port, const QString& command)
         return QString();
     port.setInBufferCount(0);
     port.Output(command + kCR);
-    if (awaitStart(port, 1, kReplyPolls, Clock::time_point::max()) != Start::Arrived) {
+    if (awaitStart(port, 1, kReplyPolls, LineClock::time_point::max()) != Start::Arrived) {
         port.setPortOpen(false);
         return QString();
     }
@@ -463,7 +549,8 @@ QString ReadPendingReply()
         return QString();
     if (!port->PortOpen())
         return ex.failed();
-    settleOwedReplies(*port, ex.console().link);
+    if (!settleOwedReplies(*port, ex.console().link, ex.holdUntil()))
+        return ex.failed();
     switch (awaitStart(*port, 1, kPendingPolls, ex.holdUntil())) {
     case Start::Arrived:
         break;

@@ -14,9 +14,12 @@ struct LinkState {
     // return the empty text at once. Cleared when a tick starts.
     bool tickFailed = false;
     // Replies the scanner may still send to extra lines of the last command
-    // (a panel key's second carriage return), awaited until `owedUntil`.
+    // (a panel key's second carriage return). Once the scanner has answered
+    // such a line it is known to answer each, in turn, and they are awaited
+    // as long as any reply; until then only until `owedUntil`.
     int owedLines = 0;
     std::chrono::steady_clock::time_point owedUntil;
+    bool answersExtraLines = false;
     // The length (with the carriage return) of the shortest complete reply
     // to each kind of command: no reply of the kind is expected to end
     // sooner, so the reader sleeps through that much of one in one piece,
@@ -31,4 +34,12 @@ struct LinkState {
     unsigned sleptThrough = 0;   // replies slept through, counted to look again
     // The same for the lines the scanner sends unasked.
     int shortestPending = 0;
+
+    // The port was opened anew, perhaps on another scanner: nothing is owed,
+    // and its answers to extra lines are to be seen again.
+    void lineOpened()
+    {
+        owedLines = 0;
+        answersExtraLines = false;
+    }
 };

@@ -3,6 +3,7 @@
 #include "storedsettings.h"
 
 #include <QThread>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -359,8 +360,9 @@ QString MSComm::InputLine(qsizetype max)
 void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
 {
     // Waits for the line itself: what is already taken in is the caller's to count.
-    if (maxWait.count() <= 0 || lineDown_)
+    if (lineDown_)
         return;
+    maxWait = std::max(maxWait, std::chrono::nanoseconds::zero());
 #ifdef Q_OS_UNIX
     if (!serial_.isOpen()) {
         timespec ts{static_cast<time_t>(maxWait.count() / 1000000000),
@@ -382,7 +384,7 @@ void MSComm::waitForInput(std::chrono::nanoseconds maxWait)
         QThread::usleep(static_cast<unsigned long>(maxWait.count() / 1000));
         return;
     }
-    serial_.waitForReadyRead(static_cast<int>(qMax<qint64>(1, maxWait.count() / 1000000)));
+    serial_.waitForReadyRead(maxWait.count() == 0 ? 0 : static_cast<int>(qMax<qint64>(1, maxWait.count() / 1000000)));
     if (serial_.error() == QSerialPort::ResourceError)
         lineGoneAway();
     serial_.clearError();

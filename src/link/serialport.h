@@ -41,6 +41,8 @@ public:
     void pause(std::chrono::nanoseconds time);
     // Sleeps until input may be waiting or the time is up; never spins. On a
     // line that went away it returns at once: the caller looks at LineDown().
+    // With no time left it only looks, so that the next read takes what came
+    // while the program was busy elsewhere.
     void waitForInput(std::chrono::nanoseconds maxWait);
 
     // The device went away while open (end of file, a hang-up or an error on

@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -593,6 +595,10 @@ void ScannerSim::serve()
 {
     // Default timer slack (50 us) would blur the per-byte pacing deadlines.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    // A scanner is a device of its own, which work on the computer does not
+    // slow down: its thread goes first where the system allows it (the
+    // thread mostly sleeps). Refused, it runs as it is.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), -10);
 
     std::string line;
     int64_t lineStart = 0;

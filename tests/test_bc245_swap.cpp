@@ -30,7 +30,6 @@ Form2* bc245Console()
 class TestBc245Swap : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -43,13 +42,9 @@ private:
     std::unique_ptr<PromptRecorder> prompts_;
 };
 
-void TestBc245Swap::initTestCase()
-{
-    RegisterConsoles();
-}
-
 void TestBc245Swap::init()
 {
+    RegisterConsoles();
     resetProgram();
     setSearchListPresent(true);
     prompts_ = std::make_unique<PromptRecorder>();
@@ -161,6 +156,15 @@ void TestBc245Swap::swapFromBc895()
     old->runTick();
     QCOMPARE(Module1::Model, QString("BC895"));
 
+    // What the swap set, as the new console opens: its load switches its
+    // polling on before it yields, and a tick of its own may change both.
+    QString nameAtOpen;
+    bool switchingAtOpen = false;
+    Module1::SetConsoleFactory(QStringLiteral("BC245"), [&] {
+        nameAtOpen = Module1::ModelName;
+        switchingAtOpen = Module1::SwitchingScanners;
+        return static_cast<ConsoleWindow*>(new Form2);
+    });
     s->setModel(sim::Model::BC245);
     s->clearCommands();
     old->runTick();
@@ -177,8 +181,8 @@ void TestBc245Swap::swapFromBc895()
     QVERIFY(now->Check3->isChecked());
     QVERIFY(!now->Att->isHidden());
     QCOMPARE(Module1::Model, QString("BC245"));
-    QCOMPARE(Module1::ModelName, QString("BC245XLT"));
-    QVERIFY(Module1::SwitchingScanners);
+    QCOMPARE(nameAtOpen, QString("BC245XLT"));
+    QVERIFY(switchingAtOpen);
     settle();
     QVERIFY(!old);
 

@@ -237,7 +237,10 @@ void TestBc245Window::startupOrder()
 
     Form2* c = openForm2();
     QVERIFY(c);
-    QCOMPARE(toQt(s->commands()), loadCommands);
+    // The load switches the polling on before it yields, so a tick may
+    // follow its queries; a tick begins with "SI", which the load never sends.
+    const QStringList sent = toQt(s->commands());
+    QCOMPARE(sent.mid(0, sent.indexOf("SI")), loadCommands);
     // The option reads and their echoes go with a single carriage return.
     QVERIFY(!toQt(s->lines()).contains(QString()));
     for (QCheckBox* box : {c->Check1, c->Check2, c->Check3, c->Check4, c->Check5, c->Check6, c->Check7})
@@ -362,7 +365,8 @@ void TestBc245Window::missingSearchList()
              QStringList{"Searchlist.txt is missing! You should re-install Kelmora to replace this file."});
     QCOMPARE(prompts_->requests.first().title, QString("Search List Not Found"));
     QVERIFY(c->MSComm1.PortOpen());
-    QCOMPARE(toQt(s->commands()), kOptionQueries);
+    const QStringList sent = toQt(s->commands());
+    QCOMPARE(sent.mid(0, sent.indexOf("SI")), kOptionQueries);   // a tick may follow
 }
 
 void TestBc245Window::optionSwitches_data()

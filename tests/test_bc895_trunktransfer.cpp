@@ -9,6 +9,9 @@
 #include "widgets/flexgrid.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
 
 using namespace testing;
 
@@ -68,6 +71,7 @@ private slots:
     void uploadKeysEachId();
     void uploadThenDownloadGivesTheSameIds();
     void uploadStopsKeyingAtATimeout();
+    void connectWhileTheUploadYields();
 
 private:
     // The scanner trunking on the frequency of channel `channel`, bank (channel-1)/30.
@@ -475,6 +479,35 @@ void TestBc895TrunkTransfer::uploadStopsKeyingAtATimeout()
     QCOMPARE(form_->Frequency->text(), QString());
     followAdvice(f_.prompts->texts().last());
     QCOMPARE(runCommands(*f_.sim).last(), QString("KEY00"));
+}
+
+void TestBc895TrunkTransfer::connectWhileTheUploadYields()
+{
+    // The user presses Connect while the upload yields at its start. Connect
+    // switches the polling on; the click takes long enough for the polling
+    // to be due, and a timer already due makes the event loop fire due
+    // timers in that same turn. No tick comes among the upload's commands.
+    for (int r = 201; r <= 250; ++r)
+        form_->MSFlexGrid2->setTextMatrix(r, TgCol_Id, "-----");
+    QTimer due;
+    due.start(1);
+    QThread::msleep(5);
+    QMetaObject::invokeMethod(
+        form_,
+        [this] {
+            form_->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+            QThread::msleep(40);
+        },
+        Qt::QueuedConnection);
+    f_.sim->clearCommands();
+    form_->mnuUploadTrunk_Click();
+
+    QVERIFY(form_->Scantimer.isActive());   // Connect was pressed
+    const QStringList sent = toQt(f_.sim->commands());
+    QCOMPARE(sent.value(0), QString("SG"));
+    QCOMPARE(sent.last(), QString("KEY00"));
+    QVERIFY2(!sent.contains("SI"), qPrintable(sent.join(',')));
+    QVERIFY(f_.prompts->requests.isEmpty());
 }
 
 KELMORA_TEST_MAIN(TestBc895TrunkTransfer)

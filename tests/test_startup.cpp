@@ -34,6 +34,12 @@ private slots:
 private:
     std::unique_ptr<PromptRecorder> prompts_;
     QStringList trace_;
+    // ModelName, SerialNumber and FirmwareVersion, and SwitchingScanners, as
+    // a console is opened: what the detection or the swap left, before the
+    // console's own ticks change them (the BC245XLT console's load lets its
+    // polling run once its timer is on).
+    QStringList identityAtOpen_;
+    bool switchingAtOpen_ = false;
 };
 
 void TestStartup::init()
@@ -43,10 +49,14 @@ void TestStartup::init()
     prompts_ = std::make_unique<PromptRecorder>();
     prompts_->onRequest = [this](const Prompt::Request& q) { trace_ << "message " + q.title; };
     trace_.clear();
+    identityAtOpen_.clear();
+    switchingAtOpen_ = false;
     for (const char* model : {"BC895", "BC245"}) {
         const QString m = QString::fromLatin1(model);
         Module1::SetConsoleFactory(m, [this, m] {
             trace_ << "open " + m + (visibleNotice() ? " under notice" : "");
+            identityAtOpen_ = {Module1::ModelName, Module1::SerialNumber, Module1::FirmwareVersion};
+            switchingAtOpen_ = Module1::SwitchingScanners;
             return m == "BC895" ? static_cast<ConsoleWindow*>(new Form4) : new Form2;
         });
     }
@@ -111,7 +121,7 @@ void TestStartup::detection()
         expected << "message Scanner Not Responding";
     QCOMPARE(trace_, expected);
     QCOMPARE(Module1::Model, console);
-    QCOMPARE(QStringList({Module1::ModelName, Module1::SerialNumber, Module1::FirmwareVersion}), identity);
+    QCOMPARE(identityAtOpen_, identity);
     ConsoleWindow* shown = console == "BC895" ? Module1::Form4() : Module1::Form2();
     QVERIFY(shown && shown->isVisible());
     QCOMPARE(shown->windowTitle(), QString("Kelmora - Untitled"));
@@ -179,7 +189,7 @@ void TestStartup::tickKeepsOrSwaps()
     if (swaps) {
         QCOMPARE(Module1::Model, other);
         QCOMPARE(trace_.value(0), "open " + other + " under notice");   // no exit question before it
-        QVERIFY(Module1::SwitchingScanners);
+        QVERIFY(switchingAtOpen_);
         // Nothing of the old tick after "SI": what follows is the new console's load.
         const QStringList sent = toQt(s->commands());
         QCOMPARE(sent.value(0), QString("SI"));
@@ -234,7 +244,7 @@ void TestStartup::swapOrderWithUnsavedChanges()
     QVERIFY(now->MSComm1.PortOpen());
     QCOMPARE(Module1::Model, QString("BC245"));
     QCOMPARE(Module1::ActiveConsole(), now);
-    QVERIFY(Module1::SwitchingScanners);
+    QVERIFY(switchingAtOpen_);
     now->runTick();
     QVERIFY(!Module1::SwitchingScanners);
     QCOMPARE(Module1::SerialNumber, QString("0123456789"));

@@ -152,6 +152,7 @@ void Form4::mnuUploadTrunk_Click()
     running = true;
     const PollingAfterStop polling(this);
     Scantimer.stop();
+    TicksHeld ticksHeld(this);
     Frequency->setText(QStringLiteral("Loading ID's"));
     QPointer<Form4> self(this);
     Module1::DoEvents();
@@ -170,6 +171,7 @@ void Form4::mnuUploadTrunk_Click()
     if (!bank) {
         wait.restore();
         EndProgress(QStringLiteral("Loading ID's"));
+        ticksHeld.release();
         if (rule.stopped())
             rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
                            QStringLiteral("No ID was keyed into the scanner."), runAgain);
@@ -193,6 +195,7 @@ void Form4::mnuUploadTrunk_Click()
 
     wait.restore();
     EndProgress(QStringLiteral("Loading ID's"));
+    ticksHeld.release();
     if (polling.resume(this))
         Scantimer.start();
     rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));

@@ -195,7 +195,7 @@ void ConsoleWindow::closeEvent(QCloseEvent* event)
 
 void ConsoleWindow::runTick()
 {
-    if (tickRunning_ || timeoutMessageOpen || unloaded_)
+    if (tickRunning_ || timeoutMessageOpen || unloaded_ || ticksHeld_ > 0)
         return;
     QPointer<ConsoleWindow> self(this);
     tickRunning_ = true;

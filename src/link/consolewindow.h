@@ -7,6 +7,7 @@
 #include "serialport.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -135,11 +136,37 @@ public:
 
     // The timer's entry into the tick: never while a tick of this console
     // runs (also not during its yields and message boxes), nor while the
-    // exchange's timeout message is open.
+    // exchange's timeout message is open, nor while a run holds the ticks.
     void runTick();
     bool tickRunning() const { return tickRunning_; }
     // Set by the exchange while its "not responding" message is open.
     bool timeoutMessageOpen = false;
+
+    // Held by a run that switched the polling off and yields: a Connect
+    // pressed meanwhile switches the timer on, and its event can come within
+    // the same yield; while held it starts no tick among the run's commands.
+    class TicksHeld {
+    public:
+        explicit TicksHeld(ConsoleWindow* console) : console_(console)
+        {
+            if (console_)
+                ++console_->ticksHeld_;
+        }
+        ~TicksHeld() { release(); }
+        TicksHeld(const TicksHeld&) = delete;
+        TicksHeld& operator=(const TicksHeld&) = delete;
+        // The run's commands are done: ticks may come again.
+        void release()
+        {
+            if (console_ && held_)
+                --console_->ticksHeld_;
+            held_ = false;
+        }
+
+    private:
+        QPointer<ConsoleWindow> console_;
+        bool held_ = true;
+    };
 
     virtual void Form_Load() = 0;
     // The exit question, unless this console is being swapped away.
@@ -181,6 +208,7 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;
+    int ticksHeld_ = 0;
     bool closingForSwap_ = false;
     // Its exit question is open: the window outlives a swap that closes it
     // meanwhile until the question has been answered.

@@ -509,8 +509,10 @@ void TestConsoleMisbehaving::panelSecondCarriageReturn()
     // answers the second carriage return; both answers are out before it.
     const uint64_t sentBefore = sim_->traffic().sent;
     c->Label2_Click();   // SCAN, answered "OK"
-    if (!bareCrReply.isEmpty())
+    if (!bareCrReply.isEmpty()) {
         QVERIFY(waitForSent(*sim_, sentBefore + uint64_t(bareCrReply.size()) + 4));
+        QVERIFY(waitForWaiting(c->MSComm1, int(bareCrReply.size()) + 1));
+    }
     c->runTick();
     sim_->clearCommands();
 

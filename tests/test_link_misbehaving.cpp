@@ -212,6 +212,7 @@ void TestLinkMisbehaving::stoppedRepliesFail()
     QVERIFY(waitForSent(*sim_, sends));
     // The rest of a reply that stopped comes late, to be cleared by the next command.
     QCOMPARE(sim_->sendRaw(rest.toStdString()), size_t(rest.size()));
+    QVERIFY(waitForWaiting(c->MSComm1, int(rest.size())));
     QCOMPARE(Module1::SendCommand("SI"), QString("ERR"));
     QVERIFY(!Module1::LastExchangeFailed());
 }
@@ -429,8 +430,10 @@ void TestLinkMisbehaving::extraRepliesKeptInStep()
     const uint64_t sentBefore = sim_->traffic().sent;
     const QString first = Module1::SendCommand("KEY01\r");
     QVERIFY(!first.isEmpty());
-    if (!bareCrReply.isEmpty())
+    if (!bareCrReply.isEmpty()) {
         QVERIFY(waitForSent(*sim_, sentBefore + uint64_t(first.size() + bareCrReply.size() + 2)));
+        QVERIFY(waitForWaiting(Module1::ActiveConsole()->MSComm1, int(bareCrReply.size()) + 1));
+    }
     QCOMPARE(Module1::SendCommand("LU"), QString("LU01480000"));
     sim_->clearCommands();
     // From then on the next commands follow a key at once, however late the

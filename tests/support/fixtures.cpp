@@ -172,6 +172,17 @@ bool waitForSent(const sim::ScannerSim& scanner, uint64_t bytes, int timeoutMs)
     return true;
 }
 
+bool waitForWaiting(MSComm& port, int chars, int timeoutMs)
+{
+    const QDeadlineTimer guard(timeoutMs);
+    while (port.InBufferCount() < chars) {
+        if (guard.hasExpired())
+            return false;
+        port.waitForInput(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 void clearSettings()
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelmora"), QStringLiteral("Kelmora"));

@@ -115,6 +115,10 @@ std::unique_ptr<sim::ScannerSim> startLinkedSim(sim::Model model, const QString&
 // a late or broken reply is out before the next command clears it. False when
 // `timeoutMs` passes first (a hang guard, not a speed limit).
 bool waitForSent(const sim::ScannerSim& scanner, uint64_t bytes, int timeoutMs = 20000);
+// Waits, without running window events, until `port` holds at least `chars`
+// characters: what the simulator has sent crosses the pseudo-terminal a
+// little later, later still on a busy machine. False after `timeoutMs`.
+bool waitForWaiting(MSComm& port, int chars, int timeoutMs = 20000);
 
 // Settings, shared state and windows back to a fresh start.
 void resetProgram();

@@ -8,7 +8,6 @@
 #include "transferrun.h"
 
 #include <QPushButton>
-#include <QTime>
 
 namespace TrunkTransfer {
 
@@ -89,15 +88,11 @@ QString banksWords(const QString& saved, bool capital = false)
 // "The scanner may be left on bank 1 alone, with banks 2 and 5 inactive."
 QString leftOn(int bank, const QString& saved)
 {
-    QStringList others;
-    const QString active = saved.mid(3);
-    for (int b = 0; b < 10; ++b)
-        if (b != bank && active.contains(QLatin1Char('A' + b)))
-            others << QString::number(b + 1);
+    // The saved list without that bank: the ones it may have left inactive.
+    const QString others = QStringLiteral("SB ") + QString(saved.mid(3)).remove(QLatin1Char('A' + bank));
     QString said = QStringLiteral("The scanner may be left on bank %1 alone").arg(bank + 1);
-    if (!others.isEmpty())
-        said += (others.size() == 1 ? QStringLiteral(", with bank ") : QStringLiteral(", with banks "))
-            + StopRule::Listed(others) + QStringLiteral(" inactive");
+    if (!BankNumbers(others).isEmpty())
+        said += QStringLiteral(", with ") + banksWords(others) + QStringLiteral(" inactive");
     return said + QLatin1Char('.');
 }
 
@@ -105,12 +100,6 @@ QString leftOn(int bank, const QString& saved)
 QString joined(const QString& a, const QString& b)
 {
     return a.isEmpty() ? b : b.isEmpty() ? a : a + QLatin1Char(' ') + b;
-}
-
-void note(ConsoleWindow& console, const QString& text)
-{
-    // The time tells a fresh word from one left from long ago.
-    console.ShowNote(ConsoleWindow::Note::Stop, QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
 }
 
 } // namespace
@@ -140,12 +129,12 @@ bool GiveBack(ConsoleWindow& console, const QString& saved)
     const QString owed = QStringLiteral(" while giving the scanner back ") + banksWords(saved)
         + QStringLiteral(" and trunk scanning; check the cable, then press Connect on the Options tab.");
     if (rule.cutOff())
-        note(console, QStringLiteral("No reply") + owed);
+        console.ShowStopNote(QStringLiteral("No reply") + owed);
     else if (rule.broke())
-        note(console, QStringLiteral("Unreadable reply") + owed);
+        console.ShowStopNote(QStringLiteral("Unreadable reply") + owed);
     if (rule.stopped())
         return false;
-    note(console, banksWords(saved, true)
+    console.ShowStopNote(banksWords(saved, true)
                       + (TalkgroupCommands::TalkgroupScan(mode)
                              ? QStringLiteral(" and trunk scanning given back to the scanner.")
                              : QStringLiteral(" given back to the scanner; it did not go back to trunk scanning.")));

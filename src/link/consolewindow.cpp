@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTime>
 
 ConsoleWindow::ConsoleWindow(const QString& model, QWidget* parent)
     : QMainWindow(parent), model_(model)
@@ -76,6 +77,11 @@ void ConsoleWindow::ShowNote(Note kind, const QString& text, const QString& outs
     StatusNote_->setFullText(line, shortenable);
     StatusNote_->setVisible(!line.isEmpty());
     emit NoteShown(kind, text);
+}
+
+void ConsoleWindow::ShowStopNote(const QString& text)
+{
+    ShowNote(Note::Stop, QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
 }
 
 QString ConsoleWindow::statusNote() const

@@ -52,6 +52,9 @@ public:
     // whole, and only then the line as a whole.
     enum class Note { Port, File, Stop };
     void ShowNote(Note kind, const QString& text, const QString& outside = QString());
+    // A stop's note, behind the time it was written: the time tells a fresh
+    // word from one left from long ago.
+    void ShowStopNote(const QString& text);
     // What the status line shows: the notes, in that order, three blanks apart.
     QString statusNote() const;
 

@@ -5,7 +5,6 @@
 #include "prompt.h"
 
 #include <QStatusBar>
-#include <QTime>
 
 StopRule::StopRule(ConsoleWindow* console) : console_(console) {}
 
@@ -210,11 +209,6 @@ QString StopRule::advice(const QString& again) const
     return QString();
 }
 
-QString StopRule::CheckThenConnect()
-{
-    return kCheckCable + QStringLiteral(", then ") + kPressConnect;
-}
-
 QString StopRule::Count(int count, const QString& one, const QString& many)
 {
     return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);
@@ -249,11 +243,7 @@ void StopRule::tellInBox(const QString& title, const QString& what, const QStrin
 void StopRule::tellOnStatusLine(const QString& what, const QString& rest)
 {
     QPointer<ConsoleWindow> console = console_;
-    tell(what, rest, [console](const QString& text) {
-        // The time tells a fresh word from one left from long ago.
-        console->ShowNote(ConsoleWindow::Note::Stop,
-                          QTime::currentTime().toString(QStringLiteral("HH:mm:ss  ")) + text);
-    });
+    tell(what, rest, [console](const QString& text) { console->ShowStopNote(text); });
 }
 
 PollingAfterStop::PollingAfterStop(const ConsoleWindow* console)

@@ -103,10 +103,6 @@ public:
     // also Connect on the console's Options tab, then `again` ("click
     // Download Now to run the download again").
     QString advice(const QString& again) const;
-    // "Check the cable and that the scanner is in Remote mode, then press
-    // Connect on the console's Options tab": the advice after a timeout when
-    // nothing is left to run again.
-    static QString CheckThenConnect();
     // `count` with its noun: "1 channel", "2 channels".
     static QString Count(int count, const QString& one, const QString& many);
     // Items as a sentence lists them: "a", "a and b", "a, b and c".

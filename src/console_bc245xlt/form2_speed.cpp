@@ -6,6 +6,8 @@
 #include "bankcycle.h"
 #include "module1.h"
 
+#include "dialogs/talkgroupcommands.h"
+
 #include <QLabel>
 #include <QRadioButton>
 
@@ -59,7 +61,7 @@ void Form2::Timer2_Timer()
     step.set(QStringLiteral("SB ") + QChar('A' + *bank), where);
     step.set(QStringLiteral("KEY00"), where);
     // In a trunk scan the scanner takes the new bank after TRNK twice.
-    if (mode->text() == QLatin1String("MD11") || mode->text() == QLatin1String("MD17")) {
+    if (TalkgroupCommands::TalkgroupScan(mode->text())) {
         step.set(QStringLiteral("KEY13"), where);
         step.set(QStringLiteral("KEY13"), where);
     }

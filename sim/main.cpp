@@ -1,6 +1,6 @@
 // kelmora-sim: a simulated scanner on a pseudo-terminal, to run the program without hardware.
 //
-//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE] [--link PATH]
+//   kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE] [--link PATH] [--log FILE]
 //
 // Prints the device path as the first line of stdout (with --link: the link, which always
 // names the present line), then takes control lines on stdin:
@@ -19,9 +19,14 @@
 //                     taken (the scanner acts on that command, then falls silent as with silent);
 //                     "break off" forgets a break not yet made
 // A memory file lists the channels the scanner holds (see channel_memory.h).
+// With --log, every line the scanner receives goes into FILE as it comes, one
+// to a line behind the time it was seen ("(bare CR)" for an empty line), so
+// that a person can see what the program sent and in what order.
 #include "scanner_sim.h"
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,7 +50,7 @@ void onSignal(int)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE] [--link PATH]\n");
+    std::fprintf(stderr, "usage: kelmora-sim --model bc895|bc245 [--path-file FILE] [--baud N] [--memory FILE] [--link PATH] [--log FILE]\n");
     return 2;
 }
 
@@ -191,6 +196,7 @@ int main(int argc, char** argv)
     std::string pathFile;
     std::string link;
     std::string memoryFile;
+    std::string logFile;
     int baud = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -205,6 +211,8 @@ int main(int argc, char** argv)
             link = v;
         else if (a == "--memory")
             memoryFile = v;
+        else if (a == "--log")
+            logFile = v;
         else if (!(a == "--baud" && parseInt(v, baud)))
             return usage();
     }
@@ -246,13 +254,37 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    std::FILE* log = logFile.empty() ? nullptr : std::fopen(logFile.c_str(), "a");
+    if (!logFile.empty() && !log) {
+        std::fprintf(stderr, "kelmora-sim: cannot write %s\n", logFile.c_str());
+        return 1;
+    }
+    size_t logged = 0;
+    const auto writeLog = [&] {
+        if (!log)
+            return;
+        const std::vector<std::string> lines = s.linesFrom(logged);
+        if (lines.empty())
+            return;
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t t = std::chrono::system_clock::to_time_t(now);
+        const long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%H:%M:%S", std::localtime(&t));
+        for (const std::string& line : lines)
+            std::fprintf(log, "%s.%03ld  %s\n", stamp, ms, line.empty() ? "(bare CR)" : line.c_str());
+        logged += lines.size();
+        std::fflush(log);
+    };
+
     const bool stdinIsTerminal = isatty(STDIN_FILENO);
     bool readStdin = true;
     bool gotInput = false;
     std::string pending;
     for (;;) {
+        writeLog();
         pollfd p[2] = { { sigPipe[0], POLLIN, 0 }, { readStdin ? STDIN_FILENO : -1, POLLIN, 0 } };
-        if (::poll(p, 2, -1) < 0) {
+        if (::poll(p, 2, log ? 50 : -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
@@ -285,6 +317,9 @@ int main(int argc, char** argv)
         if (quit)
             break;
     }
+    writeLog();
+    if (log)
+        std::fclose(log);
     s.stop();
     return 0;
 }

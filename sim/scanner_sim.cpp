@@ -332,6 +332,13 @@ std::vector<std::string> ScannerSim::lines() const
     return lines_;
 }
 
+std::vector<std::string> ScannerSim::linesFrom(size_t first) const
+{
+    std::lock_guard lk(mu_);
+    return first < lines_.size() ? std::vector<std::string>(lines_.begin() + ptrdiff_t(first), lines_.end())
+                                 : std::vector<std::string>();
+}
+
 Traffic ScannerSim::traffic() const
 {
     return {bytesIn_.load(), bytesOut_.load()};

@@ -130,6 +130,8 @@ public:
     // Every line received, in order, with bare carriage returns as empty
     // lines: what the line carried, where commands() shows what was answered.
     std::vector<std::string> lines() const;
+    // The lines from the `first`th on (0-based), as lines() gives them.
+    std::vector<std::string> linesFrom(size_t first) const;
     void clearCommands();
     // Every character the line carried in either direction since start().
     Traffic traffic() const;

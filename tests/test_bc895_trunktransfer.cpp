@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
 using namespace testing;
@@ -483,26 +482,31 @@ void TestBc895TrunkTransfer::uploadStopsKeyingAtATimeout()
 
 void TestBc895TrunkTransfer::connectWhileTheUploadYields()
 {
-    // The user presses Connect while the upload yields at its start. Connect
-    // switches the polling on; the click takes long enough for the polling
-    // to be due, and a timer already due makes the event loop fire due
-    // timers in that same turn. No tick comes among the upload's commands.
+    // The user clicks Connect while the upload yields at its start, and the
+    // polling tick falls due in that same turn: the tick's entry is called
+    // there as the timer calls it, so that it surely comes. The upload holds
+    // the line: Connect only beeps and leaves the port as it is, the tick
+    // does not start, and the scanner receives the upload's commands and
+    // nothing between them.
     for (int r = 201; r <= 250; ++r)
         form_->MSFlexGrid2->setTextMatrix(r, TgCol_Id, "-----");
-    QTimer due;
-    due.start(1);
-    QThread::msleep(5);
+    BeepCounter beeps;
+    bool clicked = false;
     QMetaObject::invokeMethod(
         form_,
-        [this] {
-            form_->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-            QThread::msleep(40);
+        [this, &clicked] {
+            clicked = systemClick(form_->findChild<QPushButton*>(QStringLiteral("Command3")));
+            form_->runTick();
         },
         Qt::QueuedConnection);
     f_.sim->clearCommands();
     form_->mnuUploadTrunk_Click();
 
-    QVERIFY(form_->Scantimer.isActive());   // Connect was pressed
+    QVERIFY(clicked);
+    QCOMPARE(beeps.count, 1);
+    QVERIFY(form_->MSComm1.PortOpen());
+    QVERIFY(form_->Scantimer.isActive());   // polling on again after the upload
+    form_->Scantimer.stop();
     const QStringList sent = toQt(f_.sim->commands());
     QCOMPARE(sent.value(0), QString("SG"));
     QCOMPARE(sent.last(), QString("KEY00"));

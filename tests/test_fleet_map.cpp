@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace testing;
 
@@ -253,6 +254,11 @@ void TestFleetMap::silentScanner()
     choose(f->cboPreset, 5);
     const QString map = blocks(*f);
     QCOMPARE(map, QStringLiteral("S-3 S-10 S-4 S-4 S-12 ----- S-12 -----"));
+    // The user has put the window over Connect.
+    auto* connect = f_.console->findChild<QPushButton*>(QStringLiteral("Command3"));
+    QVERIFY(connect && connect->isVisible());
+    f->move(connect->mapToGlobal(connect->rect().center()) - QPoint(f->width() / 2, f->height() / 2));
+    QCOMPARE(windowOver(f_.console, connect), f.data());
     f_.console->Scantimer.start();
     breakReply(*f_.sim, "FB", 4, QStringLiteral("silent"));
     f->Command2->click();
@@ -268,6 +274,9 @@ void TestFleetMap::silentScanner()
     QVERIFY(!f_.console->Scantimer.isActive());
     QVERIFY(f && f->isVisible());
     QVERIFY(!DialogHost::BlocksConsole(f));
+    // Moved off Connect for the message, whole on the screen.
+    QCOMPARE(windowOver(f_.console, connect), nullptr);
+    QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
     QCOMPARE(f->cboBank->currentText(), QStringLiteral("3"));
     QCOMPARE(f->cboPreset->currentText(), QStringLiteral("E1-P6"));
     QCOMPARE(blocks(*f), map);

@@ -1,6 +1,7 @@
 // The serial layer and the exchange against a scanner that misbehaves: a
 // line that hangs up, replies that stop half way, never end or crawl, an
-// endless stream, and a scanner that answers bare carriage returns.
+// endless stream, a scanner that answers bare carriage returns, and input
+// that came while the program was busy elsewhere.
 #include "support/fixtures.h"
 #include "support/repeatingthread.h"
 #include "support/testmain.h"
@@ -8,16 +9,21 @@
 #include "link/consolewindow.h"
 #include "link/module1.h"
 #include "link/serialport.h"
+#include "linksettings.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -30,6 +36,40 @@ double threadCpuSeconds()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
+
+// The simulator's line as a second reader sees it, taking nothing from it:
+// it tells when what the scanner sent is there to read, without the port
+// looking. Opened before the port, which may claim the line for itself.
+class LineWatch {
+public:
+    explicit LineWatch(const std::string& device)
+        : fd_(::open(device.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY)) {}
+    ~LineWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LineWatch(const LineWatch&) = delete;
+    LineWatch& operator=(const LineWatch&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    // False when nothing is there after `timeoutMs` (a hang guard).
+    bool inputWaiting(int timeoutMs = 20000) const
+    {
+        const QDeadlineTimer guard(timeoutMs);
+        for (;;) {
+            pollfd p{fd_, POLLIN, 0};
+            const int r = ::poll(&p, 1, int(guard.remainingTime()));
+            if (r > 0)
+                return (p.revents & POLLIN) != 0;
+            if (r == 0 || errno != EINTR || guard.hasExpired())
+                return false;
+        }
+    }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -52,10 +92,13 @@ private slots:
     void procedureDuringYieldIsNoPartOfTheTick();
 
     void endlessLineCostsLittle();
+    void lastLookFindsWhatCameMeanwhile();
 
     void bareCarriageReturnSwitch();
     void extraRepliesKeptInStep_data();
     void extraRepliesKeptInStep();
+    void reopenedLineOwesNoReply_data();
+    void reopenedLineOwesNoReply();
 
 private:
     BareConsole* openConsole(const QString& model = QStringLiteral("BC895"));
@@ -380,6 +423,23 @@ void TestLinkMisbehaving::endlessLineCostsLittle()
     QVERIFY2(bulk < 0.5, qPrintable(QString("%1 s of CPU for %2 characters").arg(bulk).arg(got)));
 }
 
+void TestLinkMisbehaving::lastLookFindsWhatCameMeanwhile()
+{
+    LineWatch line(sim_->devicePath());
+    QVERIFY(line.isOpen());
+    BareConsole* c = openConsole();
+    MSComm& port = c->MSComm1;
+    // The port has found the line empty: it reads it again only once a wait
+    // says input may be there.
+    QCOMPARE(port.InBufferCount(), 0);
+    // A line comes while the thread is busy elsewhere.
+    QVERIFY(sim_->sendUnasked("ID: 001234"));
+    QVERIFY(line.inputWaiting());
+    // Out of time at the first poll: the line is still found.
+    QVERIFY(Module1::AwaitInput(port, 1, 0));
+    QCOMPARE(port.InputLine(64), QString("ID: 001234\r"));
+}
+
 void TestLinkMisbehaving::bareCarriageReturnSwitch()
 {
     openConsole();
@@ -445,6 +505,47 @@ void TestLinkMisbehaving::extraRepliesKeptInStep()
     QCOMPARE(Module1::ReadPendingReply(), QString());   // no stray line is taken for an unasked one
     QCOMPARE(Module1::SendCommand("AT"), QString("ATF"));
     QCOMPARE(toQt(sim_->lines()), (QStringList{"KEY01", "", "SI", "LL", "KEY03", "", "AT"}));
+    QVERIFY(prompts_->requests.isEmpty());
+}
+
+void TestLinkMisbehaving::reopenedLineOwesNoReply_data()
+{
+    QTest::addColumn<bool>("choosePort");   // else Connect
+    QTest::newRow("Connect") << false;
+    QTest::newRow("port chosen") << true;
+}
+
+void TestLinkMisbehaving::reopenedLineOwesNoReply()
+{
+    QFETCH(bool, choosePort);
+    BareConsole* c = openConsole();
+    MSComm& port = c->MSComm1;
+    sim::Faults f;
+    f.bareCrReply = "ERR";
+    sim_->setFaults(f);
+    // A panel key, its extra line answered too ("OK", then "ERR"): the next
+    // exchange sees that this scanner answers such lines.
+    const uint64_t sentBefore = sim_->traffic().sent;
+    QCOMPARE(Module1::SendCommand("KEY00\r"), QString("OK"));
+    QVERIFY(waitForSent(*sim_, sentBefore + 7));
+    QVERIFY(waitForWaiting(port, 4));
+    QCOMPARE(Module1::SendCommand("MD"), QString("MD00"));
+    // The next key leaves an answer owed, which never comes. Everything the
+    // scanner sent has been read: nothing from before the reopening is left.
+    sim_->clearFaults();
+    QCOMPARE(Module1::SendCommand("KEY00\r"), QString("OK"));
+
+    // The port opened anew (on another scanner, perhaps) owes nothing: the
+    // first line it brings is no answer to the old key.
+    if (choosePort)
+        LinkSettings::SelectComPort(*c, 1);
+    else
+        LinkSettings::Connect(*c);
+    c->Scantimer.stop();
+    QVERIFY(port.PortOpen());
+    QVERIFY(sim_->sendUnasked("ID: 001234"));
+    QVERIFY(waitForWaiting(port, 11));
+    QCOMPARE(Module1::ReadPendingReply(), QString("ID: 001234"));
     QVERIFY(prompts_->requests.isEmpty());
 }
 

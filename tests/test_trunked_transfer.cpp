@@ -10,9 +10,11 @@
 
 #include "support/testmain.h"
 
+#include "dialogs/form5.h"
 #include "dialogs/frmdownloadtrs.h"
 #include "dialogs/frmuploadtrs.h"
 #include "dialogs/trunktransfer.h"
+#include "link/owedclosing.h"
 #include "linksettings.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 using namespace testing;
@@ -94,6 +98,15 @@ QString rejected(const QString& id)
           "Cancel to abort.";
 }
 
+// The front panel's key with this legend.
+QWidget* panelKey(ConsoleWindow* console, const QString& legend)
+{
+    for (QLabel* k : console->findChildren<QLabel*>())
+        if (k->inherits("PanelKey") && k->text() == legend)
+            return k;
+    return nullptr;
+}
+
 // Runs `action` once, at the first window event after `ready()` holds.
 class When : public QObject {
 public:
@@ -149,7 +162,13 @@ private slots:
     void stopsAtTimeout();
     void brokenReplyStopsTheRun_data();
     void brokenReplyStopsTheRun();
-    void brokenClosingStopsThere();
+    void closingBrokenIsGivenBackAtOnce();
+    void giveBackLapsesWithTheUsersKeys();
+    void giveBackSaysWhatHappened_data();
+    void giveBackSaysWhatHappened();
+    void oneRunHoldsTheLine_data();
+    void oneRunHoldsTheLine();
+    void owedToItsOwnScanner();
     void returnOwedUntilWhole();
     void closedDuringRun_data();
     void closedDuringRun();
@@ -660,30 +679,36 @@ void TestTrunkedTransfer::stopsAtTimeout_data()
     QTest::addColumn<int>("nth");          // ... counted among those with its prefix
     QTest::addColumn<QString>("kind");     // "silent": the scanner never saw it; "taken": it acted on it
     QTest::addColumn<QString>("place");
-    QTest::addColumn<int>("leftOn");       // the bank the scanner may be left on alone (-1: none)
+    QTest::addColumn<QString>("left");     // what the message says the scanner may be left in
+    QTest::addColumn<int>("moved");        // the slots moved before that command
     QTest::addColumn<QString>("part");     // "opening", "work" or "closing"
     // Banks 1 and 2 ticked, banks A, B and E active, talkgroup scan: every
     // command of the opening, bank 1's switch, an ID, and the closing.
     const QString start1 = QStringLiteral("the start of trunking on bank 1");
+    const QString onBank1 = QStringLiteral("The scanner may be left on bank 1 alone, with banks 2 and 5 inactive. ");
+    const QString onBank2 = QStringLiteral("The scanner may be left on bank 2 alone, with banks 1 and 5 inactive. ");
+    // Once the closing has given the banks back, only the mode may be left.
+    const QString outOfTrunking = QStringLiteral("The scanner may be left out of trunk scanning. ");
     struct Cut {
         const char* prefix;
         int nth;
         QString place;
-        int leftOn;
+        QString left;
+        int moved;
         const char* part;
     };
     const Cut cuts[] = {
-        {"SB", 1, QStringLiteral("the active banks"), -1, "opening"},
-        {"SB", 2, start1, 0, "work"},
-        {"KEY13", 1, start1, 0, "work"},
-        {"KEY13", 2, start1, 0, "work"},
-        {"KEY01", 1, start1, 0, "work"},
-        {"MD", 1, start1, 0, "work"},
-        {"IC", 6, QStringLiteral("ID A6 of bank 1"), 0, "work"},
-        {"SB", 3, QStringLiteral("the start of trunking on bank 2"), 1, "work"},
-        {"SB", 4, QStringLiteral("the return to the active banks"), 1, "closing"},
-        {"KEY13", 5, QStringLiteral("the return to trunk scanning"), 1, "closing"},
-        {"KEY13", 6, QStringLiteral("the return to trunk scanning"), 1, "closing"},
+        {"SB", 1, QStringLiteral("the active banks"), QString(), 0, "opening"},
+        {"SB", 2, start1, onBank1, 0, "work"},
+        {"KEY13", 1, start1, onBank1, 0, "work"},
+        {"KEY13", 2, start1, onBank1, 0, "work"},
+        {"KEY01", 1, start1, onBank1, 0, "work"},
+        {"MD", 1, start1, onBank1, 0, "work"},
+        {"IC", 6, QStringLiteral("ID A6 of bank 1"), onBank1, 5, "work"},
+        {"SB", 3, QStringLiteral("the start of trunking on bank 2"), onBank2, 100, "work"},
+        {"SB", 4, QStringLiteral("the return to the active banks"), onBank2, 200, "closing"},
+        {"KEY13", 5, QStringLiteral("the return to trunk scanning"), outOfTrunking, 200, "closing"},
+        {"KEY13", 6, QStringLiteral("the return to trunk scanning"), outOfTrunking, 200, "closing"},
     };
     for (bool up : {false, true}) {
         for (const Cut& c : cuts) {
@@ -692,8 +717,8 @@ void TestTrunkedTransfer::stopsAtTimeout_data()
                 if (up && QByteArray(c.prefix) != "IC" && QByteArray(c.part) != "closing")
                     continue;
                 QTest::addRow("%s, %s %d %s", up ? "upload" : "download", c.prefix, c.nth, kind)
-                    << up << QString::fromLatin1(c.prefix) << c.nth << QString::fromLatin1(kind) << c.place << c.leftOn
-                    << QString::fromLatin1(c.part);
+                    << up << QString::fromLatin1(c.prefix) << c.nth << QString::fromLatin1(kind) << c.place << c.left
+                    << c.moved << QString::fromLatin1(c.part);
             }
         }
     }
@@ -714,10 +739,13 @@ void TestTrunkedTransfer::stopsAtTimeout()
     QFETCH(int, nth);
     QFETCH(QString, kind);
     QFETCH(QString, place);
-    QFETCH(int, leftOn);
+    QFETCH(QString, left);
+    QFETCH(int, moved);
     QFETCH(QString, part);
     open(QStringLiteral("AB"));
     f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
+    if (!upload)
+        setId(0, 0, 1, 77);
     markGrid();
     if (upload)
         for (int r = 1; r <= 200; ++r)
@@ -736,8 +764,6 @@ void TestTrunkedTransfer::stopsAtTimeout()
     const QString back =
         "press Connect on the console's Options tab (Kelmora then gives the scanner back banks 1, 2 and 5 and trunk "
         "scanning)";
-    const QString left = leftOn == 0 ? "The scanner may be left on bank 1 alone, with banks 2 and 5 inactive. "
-                                     : "The scanner may be left on bank 2 alone, with banks 1 and 5 inactive. ";
     const QString cable = "Check the cable and that the scanner is in Remote mode, ";
     QString told;
     if (part == QLatin1String("opening"))
@@ -754,6 +780,20 @@ void TestTrunkedTransfer::stopsAtTimeout()
         told = "The scanner gave no reply for " + place + " at the end of the " + what
             + ", so it may not be set back as it was. " + left + cable + "then " + back + ".";
     QCOMPARE(f_.prompts->texts(), (QStringList{kNotResponding, told}));
+    // What the cut kept: the slots moved before it, and nothing after it.
+    // An upload's ID that the scanner took before falling silent is in it.
+    if (upload && kind == QLatin1String("taken") && prefix == QLatin1String("IC"))
+        ++moved;
+    const sim::ScannerState cut = f_.sim->state();
+    for (int r = 1; r <= 200; ++r) {
+        if (upload)
+            QCOMPARE(cut.talkgroups.ids[size_t(r - 1)], r <= moved ? 100 : 0);
+        else
+            QCOMPARE(grid().TextMatrix(r, TgCol_Id),
+                     r > moved ? kMark : r == 1 ? QStringLiteral("000077") : QStringLiteral("-----"));
+    }
+    if (part == QLatin1String("closing") && prefix == QLatin1String("KEY13"))
+        QCOMPARE(cut.bc245.banks, std::string("ABE"));   // the closing gave them back before the cut
     QVERIFY(!f_.console->MSComm1.PortOpen());
     QVERIFY(!f_.console->Scantimer.isActive());
     QCOMPARE(f_.console->Frequency->text(), QString());
@@ -871,31 +911,311 @@ void TestTrunkedTransfer::brokenReplyStopsTheRun()
     checkEnded(d);
 }
 
-void TestTrunkedTransfer::brokenClosingStopsThere()
+void TestTrunkedTransfer::closingBrokenIsGivenBackAtOnce()
 {
-    // The closing's own first broken reply ends it: the second TRUNK key is
-    // not sent, and the user hears that the scanner may not be set back and
-    // that Connect gives it back its banks and trunk scanning, as it does.
+    // The closing's own first broken reply ends it (the second TRUNK key is
+    // not sent), but the line is still up: the scanner gets its banks and
+    // trunk scanning back at once, while nothing else has changed them, and
+    // nothing is left for a later Connect to undo.
     open(QStringLiteral("A"));
     f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "CF"; });
-    breakReply(*f_.sim, "KEY13", 1, QStringLiteral("cut"));
+    breakReply(*f_.sim, "KEY13", 3, QStringLiteral("cut"));   // the closing's first
     QPointer<TransferFrame> d = download();
-    run(d, {});
-    QCOMPARE(sent(), (QStringList{"SB", "SB CF", "KEY13"}));
+    run(d, {0});
+    QCOMPARE(sent(), (QStringList{"SB"} + startCommands(0) + readCommands(0)
+                      + QStringList{"SB CF", "KEY13", "SI", "SB CF", "MD", "KEY13", "MD"}));
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    QVERIFY(Module1::Owed().isEmpty());
+    checkEnded(d);
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("CF"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));
+
+    f_.sim->clearCommands();
+    QVERIFY(pressConnect(f_.console));
+    f_.console->Scantimer.stop();
+    QCOMPARE(sent(), QStringList());
+}
+
+void TestTrunkedTransfer::giveBackLapsesWithTheUsersKeys()
+{
+    // The closing breaks and so does the return at once ("SI" unreadable),
+    // the line still up: the return stays owed, as the message says, until
+    // the user sets the scanner's banks from the console. A later Connect
+    // then leaves them as the user set them.
+    open(QStringLiteral("A"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "CF"; });
+    breakReply(*f_.sim, "KEY13", 3, QStringLiteral("cut"));
+    f_.sim->setReply("SI", "SI ?");
+    QPointer<TransferFrame> d = download();
+    run(d, {0});
     QCOMPARE(f_.prompts->texts(),
              QStringList{"The download ran to its end, but the scanner's reply for the return to trunk scanning could "
-                         "not be read, so the scanner may not be set back as it was. Check the cable, then press "
-                         "Connect on the console's Options tab (Kelmora then gives the scanner back banks 3 and 6 and "
-                         "trunk scanning)."});
+                         "not be read, so the scanner may not be set back as it was. The scanner may be left out of "
+                         "trunk scanning. Check the cable, then press Connect on the console's Options tab (Kelmora "
+                         "then gives the scanner back banks 3 and 6 and trunk scanning)."});
+    QCOMPARE(Module1::Owed().size(), 1);
     checkEnded(d);
     QCOMPARE(f_.sim->mode(), std::string("MD00"));   // the one TRUNK key left talkgroup scan
 
+    // The user, on the console, switches bank 1 on in channel scan.
+    f_.sim->clearReply("SI");
+    f_.console->runTick();
+    QVERIFY(systemClick(panelKey(f_.console, QStringLiteral("1"))));
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ACF"));
+    QVERIFY(Module1::Owed().isEmpty());
+    QCOMPARE(untimed(f_.console->statusNote()),
+             QStringLiteral("Kelmora no longer gives the scanner back banks 3 and 6 and trunk scanning: you have set "
+                            "its banks or mode since."));
+
+    f_.sim->clearCommands();
+    QVERIFY(pressConnect(f_.console));
+    f_.console->Scantimer.stop();
+    QCOMPARE(sent(), QStringList());
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ACF"));
+    QCOMPARE(f_.sim->mode(), std::string("MD00"));
+}
+
+void TestTrunkedTransfer::giveBackSaysWhatHappened_data()
+{
+    QTest::addColumn<bool>("cut");           // the line goes dead at bank 1's third ID
+    QTest::addColumn<QString>("command");    // ... and the scanner answers this command
+    QTest::addColumn<QString>("reply");      // ... so, until the user has followed the words
+    QTest::addColumn<QString>("told");       // the run's own message ("" after a cut: checked elsewhere)
+    QTest::addColumn<QString>("note");       // the status line after Connect
+    QTest::addColumn<QString>("banks");      // the scanner then
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("follow");     // what the words ask: "connect", or "SCAN, TRNK"
+    const QString refused = QStringLiteral(
+        "The scanner refused the banks: banks 3 and 6 and trunk scanning stay owed to it; press Connect on the "
+        "Options tab to try again.");
+    QTest::newRow("banks refused at Connect")
+        << true << "SB CF" << "ERR" << QString() << refused << "A" << "MD12" << "connect";
+    QTest::newRow("TRNK refused at Connect")
+        << true << "KEY13" << "ERR" << QString()
+        << "Banks 3 and 6 given back to the scanner, but not trunk scanning: press SCAN on the panel, then TRNK if the "
+           "display does not show TRUNK."
+        << "CF" << "MD12" << "SCAN, TRNK";
+    QTest::newRow("banks refused by the closing")
+        << false << "SB CF" << "ERR"
+        << "The download ran to its end, but the scanner refused the return to the active banks, so the scanner may "
+           "not be set back as it was. The scanner may be left on bank 1 alone, with banks 3 and 6 inactive. Check "
+           "the cable, then press Connect on the console's Options tab (Kelmora then gives the scanner back banks 3 "
+           "and 6 and trunk scanning)."
+        << refused << "A" << "MD12" << "connect";
+}
+
+void TestTrunkedTransfer::giveBackSaysWhatHappened()
+{
+    // What the return to the active banks and trunk scanning says is what
+    // the scanner holds: a refusal keeps it owed and says so, a scanner that
+    // will not trunk is named the way back; each followed as it says.
+    QFETCH(bool, cut);
+    QFETCH(QString, command);
+    QFETCH(QString, reply);
+    QFETCH(QString, told);
+    QFETCH(QString, note);
+    QFETCH(QString, banks);
+    QFETCH(QString, mode);
+    QFETCH(QString, follow);
+    open(QStringLiteral("A"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "CF"; });
+    if (cut)
+        breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
+    else
+        f_.sim->setReply(command.toStdString(), reply.toStdString());
+    QPointer<TransferFrame> d = download();
+    run(d, {0});
+    settle();
+    if (cut)
+        QCOMPARE(f_.prompts->texts().size(), 2);
+    else
+        QCOMPARE(f_.prompts->texts(), QStringList{told});
+    QCOMPARE(Module1::Owed().size(), 1);
+
+    f_.sim->clearFaults();
+    f_.sim->setReply(command.toStdString(), reply.toStdString());
     f_.prompts->clear();
     QVERIFY(pressConnect(f_.console));
     f_.console->Scantimer.stop();
     QCOMPARE(f_.prompts->texts(), QStringList());
+    QCOMPARE(untimed(f_.console->statusNote()), note);
+    QCOMPARE(shownNote(f_.console), f_.console->statusNote());
+    QCOMPARE(f_.sim->state().bc245.banks, banks.toStdString());
+    QCOMPARE(f_.sim->mode(), mode.toStdString());
+    // A refusal keeps it owed; banks given back without trunk scanning do not.
+    QCOMPARE(Module1::Owed().size(), follow == QLatin1String("connect") ? 1 : 0);
+
+    // As the words say, once the scanner takes the command again.
+    f_.sim->clearReply(command.toStdString());
+    if (follow == QLatin1String("connect")) {
+        QVERIFY(pressConnect(f_.console));
+        f_.console->Scantimer.stop();
+        QCOMPARE(untimed(f_.console->statusNote()),
+                 QStringLiteral("Banks 3 and 6 and trunk scanning given back to the scanner."));
+    } else {
+        f_.console->runTick();
+        QVERIFY(systemClick(panelKey(f_.console, QStringLiteral("SCAN"))));
+        f_.console->runTick();
+        if (!f_.console->findChild<QLabel*>(QStringLiteral("Trunk"))->isVisibleTo(f_.console)) {
+            QVERIFY(systemClick(panelKey(f_.console, QStringLiteral("TRNK"))));
+            f_.console->runTick();
+        }
+    }
     QCOMPARE(f_.sim->state().bc245.banks, std::string("CF"));
     QCOMPARE(f_.sim->mode(), std::string("MD11"));
+    QVERIFY(Module1::Owed().isEmpty());
+}
+
+void TestTrunkedTransfer::oneRunHoldsTheLine_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::newRow("Connect") << "Connect";
+    QTest::newRow("a COM option") << "COM 1";
+    QTest::newRow("SCAN") << "SCAN";
+    // The fleet map window is modal: it opens from the console's menu.
+    QTest::newRow("Save Fleetmap, through its menu") << "Trunked menu";
+    // A modeless window open beside the console.
+    QTest::newRow("Done of the skip memory") << "Done";
+}
+
+void TestTrunkedTransfer::oneRunHoldsTheLine()
+{
+    // A download cut off by a timeout leaves its window modeless, so that
+    // the user can reach Connect; the run it asks for then holds the line
+    // all the same. Clicked through the window system during the wait for
+    // trunking, Connect, a COM option, a panel key and a fleet map save
+    // only beep, a polling tick does not start, and nothing of them runs
+    // later: the scanner receives the run's commands and nothing between.
+    QFETCH(QString, click);
+    open(QStringLiteral("AB"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
+    breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
+    QPointer<TransferFrame> d = download();
+    run(d, {0, 1});
+    QCOMPARE(f_.prompts->texts().size(), 2);
+    QVERIFY(d && !DialogHost::BlocksConsole(d));
+    f_.sim->clearFaults();
+    QVERIFY(pressConnect(f_.console));   // gives the banks back
+    f_.console->Scantimer.stop();
+    QPointer<QWidget> skipMemory;
+    if (click == QLatin1String("Done")) {
+        // Held L/O in talkgroup scan opens it, with the IDs locked out.
+        f_.console->runTick();
+        QVERIFY(systemClick(panelKey(f_.console, QStringLiteral("L/O")), QPoint(-1, -1), Qt::RightButton));
+        skipMemory = DialogHost::Find(QStringLiteral("frmLockouts"));
+        QVERIFY(skipMemory && skipMemory->windowModality() == Qt::NonModal);
+    }
+    f_.prompts->clear();
+    f_.sim->clearCommands();
+
+    QMenuBar* bar = f_.console->menuBar();
+    auto* trunked = f_.console->findChild<QAction*>(QStringLiteral("mnuCustom"))->associatedObjects().value(0);
+    const QRect trunkedTitle = bar->actionGeometry(qobject_cast<QMenu*>(trunked)->menuAction());
+    QWidget* target = click == QLatin1String("Connect") ? f_.console->findChild<QWidget*>(QStringLiteral("Command3"))
+        : click == QLatin1String("COM 1")               ? f_.console->findChild<QWidget*>(QStringLiteral("Option1"))
+        : click == QLatin1String("SCAN")                ? panelKey(f_.console, QStringLiteral("SCAN"))
+        : click == QLatin1String("Done")                ? skipMemory->findChild<QWidget*>(QStringLiteral("Command1"))
+                                                        : static_cast<QWidget*>(bar);
+    QVERIFY(target);
+    const QPoint at = target == bar ? trunkedTitle.center() : QPoint(-1, -1);
+    BeepCounter beeps;
+    int waits = 0;
+    qsizetype sentBefore = -1;
+    bool clicked = false;
+    TrunkTransfer::WaitWatcher = [&](bool begins) {
+        if (!begins || ++waits != 1)
+            return;
+        sentBefore = sent().size();
+        clicked = systemClick(target, at);
+        // The polling tick's entry, called as its timer would call it.
+        f_.console->runTick();
+        QCOMPARE(sent().size(), sentBefore);
+    };
+    QVERIFY(systemClick(d->Command1));
+    QVERIFY(clicked);
+    QCOMPARE(beeps.count, 1);
+    QCOMPARE(f_.prompts->texts(), QStringList());
+    f_.console->Scantimer.stop();
+    settle();
+    QCOMPARE(sent(), (QStringList{"SB"} + startCommands(0) + readCommands(0) + startCommands(1) + readCommands(1)
+                      + closing("SB ABE")));
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));
+    QVERIFY(f_.console->MSComm1.PortOpen());
+    QVERIFY(!d);
+    QVERIFY(!DialogHost::Find(QStringLiteral("Form5")));
+    QVERIFY(!skipMemory || skipMemory->isVisible());
+}
+
+void TestTrunkedTransfer::owedToItsOwnScanner()
+{
+    // Cut off on the scanner on COM 1: what it is owed goes to it alone.
+    // A BC245XLT of another serial number on COM 2 gets none of it; a swap
+    // to the BC895XLT console and back keeps it, each console saying to
+    // whom it is owed; back on COM 1 the owed scanner gets it.
+    open(QStringLiteral("AB"));
+    f_.sim->update([](sim::ScannerState& s) { s.bc245.banks = "ABE"; });
+    f_.console->runTick();   // the console has polled the scanner: it knows it
+    std::unique_ptr<sim::ScannerSim> other = startSim(sim::Model::BC245, 2);
+    QVERIFY(other);
+    other->setIdentity("SI BC245XLT,9876543210,105");
+    other->update([](sim::ScannerState& s) {
+        s.bc245.banks = "CD";
+        s.mode = "MD11";
+    });
+    breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
+    run(download(), {0, 1});
+    QCOMPARE(f_.prompts->texts().size(), 2);
+    const QString stillOwed = QStringLiteral(
+        "Banks 1, 2 and 5 and trunk scanning stay owed to scanner 0123456789: press Connect on the Options tab with it "
+        "on the line.");
+
+    const auto choosePort = [this](ConsoleWindow* console, const char* option) {
+        QVERIFY(systemClick(console->findChild<QWidget*>(QString::fromLatin1(option))));
+        console->Scantimer.stop();
+    };
+    const auto nothingSetIn = [](const sim::ScannerSim& s) {
+        for (const std::string& c : s.commands())
+            if (c.rfind("SB ", 0) == 0 || c.rfind("KEY", 0) == 0)
+                return false;
+        return true;
+    };
+    choosePort(f_.console, "Option2");
+    QCOMPARE(toQt(other->commands()).value(0), QStringLiteral("SI"));
+    QVERIFY(nothingSetIn(*other));
+    QCOMPARE(other->state().bc245.banks, std::string("CD"));
+    QCOMPARE(other->mode(), std::string("MD11"));
+    QCOMPARE(untimed(f_.console->statusNote()), stillOwed);
+    QCOMPARE(shownNote(f_.console), f_.console->statusNote());
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("A"));   // where the cut left it
+
+    // The line on COM 2 answers as a BC895XLT, then as a BC245XLT again.
+    other->setModel(sim::Model::BC895);
+    f_.console->runTick();
+    settle();
+    ConsoleWindow* bc895 = Module1::ActiveConsole();
+    QVERIFY(bc895 && bc895->model() == QLatin1String("BC895"));
+    bc895->Scantimer.stop();
+    QCOMPARE(untimed(bc895->statusNote()), stillOwed);
+    other->setModel(sim::Model::BC245);
+    bc895->runTick();
+    settle();
+    ConsoleWindow* bc245 = Module1::ActiveConsole();
+    QVERIFY(bc245 && bc245->model() == QLatin1String("BC245"));
+    bc245->Scantimer.stop();
+    QCOMPARE(untimed(bc245->statusNote()), stillOwed);
+    QVERIFY(nothingSetIn(*other));
+    QCOMPARE(other->state().bc245.banks, std::string("CD"));
+
+    f_.sim->clearFaults();
+    f_.sim->clearCommands();
+    choosePort(bc245, "Option1");
+    QCOMPARE(sent().mid(0, 4), (QStringList{"SI", "SB ABE", "MD", "KEY13"}));
+    QCOMPARE(f_.sim->state().bc245.banks, std::string("ABE"));
+    QCOMPARE(f_.sim->mode(), std::string("MD11"));
+    QCOMPARE(untimed(bc245->statusNote()), QStringLiteral("Banks 1, 2 and 5 and trunk scanning given back to the scanner."));
+    QVERIFY(Module1::Owed().isEmpty());
+    QVERIFY(nothingSetIn(*other));
 }
 
 void TestTrunkedTransfer::returnOwedUntilWhole()

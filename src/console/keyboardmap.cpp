@@ -22,6 +22,13 @@ constexpr PlainKey kPlainKeys[] = {
     {'p', "KEY05"},  {'l', "KEY06"},  {'h', "KEY07"}, {'i', "KEY08"}, {'r', "KEY09"},
     {'w', "KEY10"},  {'d', "KEY12"},  {'t', "KEY13"}, {'c', "KEY20"}};
 
+void send(const Console& c, const QString& command)
+{
+    Module1::SendCommand(command);
+    if (c.sent)
+        c.sent(command);
+}
+
 void append(QLabel* label, const QString& text)
 {
     if (label)
@@ -36,7 +43,7 @@ void digitKey(const Console& c, const Rules& rules, const QString& mode, int dig
         return;
     }
     const QString d = QString::number(digit);
-    Module1::SendCommand(QStringLiteral("KEY02 ") + d);
+    send(c, QStringLiteral("KEY02 ") + d);
     QLabel* target = !rules.toneEntryMode.isEmpty() && mode == rules.toneEntryMode ? c.tone.data()
                                                                                    : c.frequency.data();
     if (!Module1::KeyEntry) {
@@ -54,7 +61,7 @@ void digitKey(const Console& c, const Rules& rules, const QString& mode, int dig
 // separator already typed nor at the scanner's reply.
 void pointKey(const Console& c, const Rules& rules, const QString& mode)
 {
-    Module1::SendCommand(QStringLiteral("KEY03"));
+    send(c, QStringLiteral("KEY03"));
     if (!Module1::KeyEntry)
         return;
     if (!rules.toneEntryMode.isEmpty() && mode == rules.toneEntryMode)
@@ -73,7 +80,7 @@ void KeyPress(const Console& c, const Rules& rules, int keyAscii)
     const char key = static_cast<char>(keyAscii);
     for (const PlainKey& k : kPlainKeys) {
         if (k.key == key) {
-            Module1::SendCommand(QString::fromLatin1(k.command));
+            send(c, QString::fromLatin1(k.command));
             Module1::KeyEntry = false;
             return;
         }
@@ -84,7 +91,7 @@ void KeyPress(const Console& c, const Rules& rules, int keyAscii)
             if (c.showSkipMemory)
                 c.showSkipMemory();
         } else {
-            Module1::SendCommand(QStringLiteral("KEY06H"));
+            send(c, QStringLiteral("KEY06H"));
         }
         Module1::KeyEntry = false;
     } else if (key >= '0' && key <= '9') {
@@ -92,7 +99,7 @@ void KeyPress(const Console& c, const Rules& rules, int keyAscii)
     } else if (key == '.') {
         pointKey(c, rules, mode);
     } else if (key >= 'A' && key <= 'J' && rules.bankLetters) {
-        Module1::SendCommand(QStringLiteral("KEY21 ") + QLatin1Char(key));
+        send(c, QStringLiteral("KEY21 ") + QLatin1Char(key));
     }
 }
 

@@ -43,6 +43,8 @@ struct Console {
     std::function<void()> showSkipMemory;
     // The bank or scan list toggle of a digit (0 to 9); needed with digitToggles.
     std::function<void(int digit)> toggle;
+    // Told each key command the map has sent; may be empty.
+    std::function<void(const QString& command)> sent;
 };
 
 // One typed character (its character code) on the console.

@@ -2,6 +2,8 @@
 
 #include "combobox.h"
 #include "consolewindow.h"
+#include "dialogs/trunktransfer.h"
+#include "linehold.h"
 #include "module1.h"
 #include "prompt.h"
 #include "settings.h"
@@ -14,14 +16,15 @@ namespace LinkSettings {
 namespace {
 const QString kLine = QStringLiteral(",n,8,1");
 
-// The port has just opened: what a cut-off operation still owes the scanner
-// goes out first. False when the console closed meanwhile or the scanner did
-// not answer (the exchange has said so, and the console waits for Connect).
+// The port has just opened: what a cut-off run still owes the scanner on
+// the line goes out first. False when the console closed meanwhile or the
+// scanner did not answer (the exchange has said so, and the console waits
+// for Connect).
 bool settle(ConsoleWindow& console)
 {
     const QPointer<ConsoleWindow> guard(&console);
-    const bool done = console.SettleOwedClosing();
-    return guard && (done || console.MSComm1.PortOpen());
+    const TrunkTransfer::Settled settled = TrunkTransfer::SettleOwed(console);
+    return guard && (settled != TrunkTransfer::Settled::Failed || console.MSComm1.PortOpen());
 }
 
 void selectRate(const BaudBox& baud, const QString& rate)
@@ -33,6 +36,9 @@ void selectRate(const BaudBox& baud, const QString& rate)
 
 void SelectComPort(ConsoleWindow& console, int n)
 {
+    // Never the port of a run under way.
+    if (LineHold::Refused())
+        return;
     MSComm& port = console.MSComm1;
     const bool ok = (!port.PortOpen() || port.setPortOpen(false)) && port.setCommPort(n) && console.OpenPort();
     if (!ok) {
@@ -40,7 +46,9 @@ void SelectComPort(ConsoleWindow& console, int n)
                        Prompt::OKOnly, Prompt::Exclamation, QStringLiteral("COM Selection error"));
         return;
     }
-    if (settle(console))
+    // The load chooses the saved port: what is owed waits for the user's
+    // Connect or choice, which the status line names.
+    if (console.loading() || settle(console))
         console.Scantimer.start();
     SaveSetting(QStringLiteral("Options"), QStringLiteral("COM"), QString::number(n));
 }
@@ -87,6 +95,8 @@ void BaudRateChosen(ConsoleWindow& console, const BaudBox& baud)
 
 void Connect(ConsoleWindow& console)
 {
+    if (LineHold::Refused())
+        return;
     if (console.MSComm1.PortOpen())
         console.MSComm1.setPortOpen(false);
     if (console.OpenPort() && !settle(console))

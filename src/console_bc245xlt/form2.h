@@ -304,6 +304,9 @@ private:
     void KeyBeep();
     // A key command with the panel's extra carriage return.
     QString PanelCommand(const QString& code);
+    // A command of the user's keys has gone out: one that sets the banks or
+    // the mode lets what a cut-off run still owes this scanner lapse.
+    void KeyWentOut(const QString& command);
     void PlainKey(const QString& code);
     void DigitKey(int digit);
     // Shows the search skip memory dialog, modeless.

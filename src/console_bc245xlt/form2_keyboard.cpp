@@ -35,6 +35,7 @@ void Form2::SSTab1_KeyPress(int& keyAscii)
     c.frequency = Frequency;
     c.showSkipMemory = [this] { ShowSearchSkipMemory(); };
     c.toggle = [this](int digit) { ToggleBankOrList(digit); };
+    c.sent = [this](const QString& command) { KeyWentOut(command); };
     KeyboardMap::KeyPress(c, bc245Keys(), keyAscii);
 }
 

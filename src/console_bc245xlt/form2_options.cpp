@@ -67,8 +67,10 @@ void Form2::Command3_Click()
 
 void Form2::chkSkip_Click()
 {
-    if (chkSkip->isChecked())
+    if (chkSkip->isChecked()) {
         Module1::SendCommand(QStringLiteral("KEY09"));
+        KeyWentOut(QStringLiteral("KEY09"));
+    }
 }
 
 void Form2::chkKeyBeep_Click()

@@ -8,6 +8,7 @@
 #include "frontpanel.h"
 #include "modecodes.h"
 #include "module1.h"
+#include "owedclosing.h"
 #include "prompt.h"
 #include "textrules.h"
 
@@ -21,6 +22,15 @@ using Module1::SendCommand;
 
 namespace {
 const QString kErr = QStringLiteral("ERR");
+
+// SCAN, MAN, E, HOLD, LIMIT, SRCH, SVC, TRNK (short and held), a keyed
+// digit, and the active banks set.
+bool setsBanksOrMode(const QString& command)
+{
+    static const QStringList keys{"KEY00", "KEY01", "KEY04", "KEY07", "KEY08", "KEY09", "KEY10", "KEY13", "KEY13H"};
+    return keys.contains(command) || command.startsWith(QLatin1String("KEY02 "))
+        || command.startsWith(QLatin1String("SB "));
+}
 } // namespace
 
 void Form2::KeyBeep()
@@ -31,7 +41,15 @@ void Form2::KeyBeep()
 
 QString Form2::PanelCommand(const QString& code)
 {
-    return SendCommand(code + QLatin1Char('\r'));
+    const QString reply = SendCommand(code + QLatin1Char('\r'));
+    KeyWentOut(code);
+    return reply;
+}
+
+void Form2::KeyWentOut(const QString& command)
+{
+    if (setsBanksOrMode(command))
+        Module1::OwedLapses(*this);
 }
 
 void Form2::PlainKey(const QString& code)
@@ -132,6 +150,7 @@ void Form2::ToggleBankOrList(int digit)
     else
         on.append(letter);
     SendCommand(command + on);
+    KeyWentOut(command + on);
 }
 
 void Form2::DigitKey(int digit)

@@ -5,6 +5,7 @@
 
 #include "flexgrid.h"
 #include "gridlayout.h"
+#include "linehold.h"
 #include "module1.h"
 #include "prompt.h"
 #include "stoprule.h"
@@ -95,6 +96,8 @@ void Form4::connectTrunkTransfer()
 
 void Form4::mnuOwnloadTrunk_Click()
 {
+    if (LineHold::Refused())
+        return;
     Module1::ScanlistDirty = true;
     if (!trunkMode(mode->text())) {
         notInTrunkMode();
@@ -102,6 +105,7 @@ void Form4::mnuOwnloadTrunk_Click()
     }
     const PollingAfterStop polling(this);
     Scantimer.stop();
+    LineHold hold;
     Frequency->setText(QStringLiteral("Reading ID's"));
     WaitPointer wait;
 
@@ -141,6 +145,8 @@ void Form4::mnuOwnloadTrunk_Click()
 
 void Form4::mnuUploadTrunk_Click()
 {
+    if (LineHold::Refused())
+        return;
     if (!trunkMode(mode->text())) {
         notInTrunkMode();
         return;
@@ -152,7 +158,7 @@ void Form4::mnuUploadTrunk_Click()
     running = true;
     const PollingAfterStop polling(this);
     Scantimer.stop();
-    TicksHeld ticksHeld(this);
+    LineHold hold;
     Frequency->setText(QStringLiteral("Loading ID's"));
     QPointer<Form4> self(this);
     Module1::DoEvents();
@@ -171,7 +177,7 @@ void Form4::mnuUploadTrunk_Click()
     if (!bank) {
         wait.restore();
         EndProgress(QStringLiteral("Loading ID's"));
-        ticksHeld.release();
+        hold.release();
         if (rule.stopped())
             rule.tellInBox(QStringLiteral("Upload Stopped"), QStringLiteral("the upload"),
                            QStringLiteral("No ID was keyed into the scanner."), runAgain);
@@ -195,7 +201,7 @@ void Form4::mnuUploadTrunk_Click()
 
     wait.restore();
     EndProgress(QStringLiteral("Loading ID's"));
-    ticksHeld.release();
+    hold.release();
     if (polling.resume(this))
         Scantimer.start();
     rule.close(QStringLiteral("KEY00"), QStringLiteral("the SCAN key"));

@@ -3,6 +3,7 @@
 #include "combobox.h"
 #include "dialoghost.h"
 #include "fleetmap.h"
+#include "linehold.h"
 #include "module1.h"
 #include "named.h"
 #include "prompt.h"
@@ -81,6 +82,9 @@ void Form5::cboBlock_Click(int index)
 
 void Form5::Command2_Click()
 {
+    if (LineHold::Refused())
+        return;
+    const LineHold hold(this);
     FleetMap::Map map;
     for (int b = 0; b < FleetMap::kBlocks; ++b)
         map[size_t(b)] = cboBlock[size_t(b)]->ListIndex();

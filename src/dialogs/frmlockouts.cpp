@@ -3,6 +3,7 @@
 #include "checklist.h"
 #include "consolewindow.h"
 #include "dialogs/dialoghost.h"
+#include "linehold.h"
 #include "module1.h"
 #include "skipmemory.h"
 #include "stoprule.h"
@@ -25,6 +26,9 @@ frmLockouts* frmLockouts::Open()
     // message; a second press meanwhile must not open a second window.
     static bool opening = false;
     if (opening)
+        return nullptr;
+    // Reading the list is a run of its own: not while another holds the line.
+    if (LineHold::Refused())
         return nullptr;
     ConsoleWindow* console = Module1::ActiveConsole();
     if (!console)
@@ -155,6 +159,7 @@ void frmLockouts::Form_Load()
     bc895_ = Module1::Model == QLatin1String("BC895");
     kind_ = KindFor(Module1::Model, console_->mode ? console_->mode->text() : QString());
 
+    const LineHold hold(this);
     StopRule rule(console_);
     // A list cut short by a timeout is named too, behind the exchange's own message.
     rule.tellAfterTimeout();
@@ -291,6 +296,9 @@ void frmLockouts::Command2_Click()
 
 void frmLockouts::Command1_Click()
 {
+    if (LineHold::Refused())
+        return;
+    const LineHold hold(this);
     // Only the scanner the list was read from, and only a list read in full.
     if (!incomplete_ && console_ && Module1::ActiveConsole() == console_) {
         const QString modeCode = console_->mode ? console_->mode->text() : QString();

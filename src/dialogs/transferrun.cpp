@@ -36,10 +36,11 @@ TransferRun::TransferRun(TransferFrame* dialog) : TransferRun(dialog, Module1::A
 TransferRun::TransferRun(TransferFrame* dialog, ConsoleWindow* console)
     : dialog_(dialog), console_(console), rule_(console), polling_(console)
 {
-    if (!dialog_ || !console_ || console_->isUnloaded() || Module1::TransferRunning())
+    if (!dialog_ || !console_ || console_->isUnloaded() || Module1::TransferRunning() || LineHold::Refused())
         return;
     rule_.tellAfterTimeout();
     claimed_ = true;
+    hold_.emplace(dialog_);
     Module1::SetTransferRunning(true);
     dialog_->setRunning(true);
     TransferFrame::UpdateActions();
@@ -100,10 +101,6 @@ bool TransferRun::yield()
     if (!ok())
         return false;
     Module1::DoEvents();
-    // No tick between the run's exchanges, even when the user reconnected
-    // meanwhile (which starts the polling): it starts again at the end.
-    if (consoleOpen())
-        console_->Scantimer.stop();
     return ok();
 }
 
@@ -124,8 +121,6 @@ bool TransferRun::wait(std::chrono::milliseconds span)
         // Sleeps until an event comes (the wake-up at the latest) and runs it.
         while (wake.isActive() && ok())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (consoleOpen())
-            console_->Scantimer.stop();   // as in yield()
     }
     return ok();
 }
@@ -135,9 +130,9 @@ QString TransferRun::send(const QString& command, const QString& where, const St
     return ok() ? rule_.send(command, where, readable) : QString();
 }
 
-QString TransferRun::sendClosing(const QString& command, const QString& where)
+QString TransferRun::sendClosing(const QString& command, const QString& where, const StopRule::Readable& readable)
 {
-    return claimed_ && !finished_ ? rule_.close(command, where) : QString();
+    return claimed_ && !finished_ ? rule_.close(command, where, readable) : QString();
 }
 
 void TransferRun::sendAll(const QStringList& commands, const QString& where)
@@ -184,6 +179,7 @@ void TransferRun::finish()
     MousePointer::SetHourglass(false);
     if (consoleOpen())
         console_->EndProgress(progress_, channelShown_);
+    hold_.reset();
     if (consoleOpen() && polling_.resume(console_))
         console_->Scantimer.start();
     if (dialog_)

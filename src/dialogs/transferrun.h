@@ -11,11 +11,13 @@
 // exchange has closed the port), a broken reply (see StopRule).
 #pragma once
 
+#include "linehold.h"
 #include "stoprule.h"
 
 #include <QPointer>
 #include <QString>
 #include <chrono>
+#include <optional>
 
 class ConsoleWindow;
 class TransferFrame;
@@ -27,9 +29,9 @@ void SetHourglass(bool on);
 
 class TransferRun {
 public:
-    // Claims the transfer for `dialog` on the active console; nothing is
-    // claimed (claimed() false) when no console is open or another
-    // transfer runs.
+    // Claims the transfer for `dialog` on the active console, and the line
+    // for its run; nothing is claimed (claimed() false) when no console is
+    // open, another transfer runs or another run holds the line.
     explicit TransferRun(TransferFrame* dialog);
     // The same for a given console, which must be the active one (the
     // exchanges go through the active console's port).
@@ -69,7 +71,7 @@ public:
     // One exchange of the closing sequence that puts the scanner back as the
     // run found it: also after the user asked the run to stop or a broken
     // reply stopped it, while the link stands.
-    QString sendClosing(const QString& command, const QString& where);
+    QString sendClosing(const QString& command, const QString& where, const StopRule::Readable& readable = {});
     void sendAll(const QStringList& commands, const QString& where);
     // When the run stopped early (or its closing broke), says so once in a
     // message box, after the exchange's own message when a reply timed out:
@@ -96,6 +98,7 @@ private:
     bool claimed_ = false;
     bool finished_ = false;
     PollingAfterStop polling_;
+    std::optional<LineHold> hold_;
     QString progress_;       // the word the run put into the frequency display
     QString channelShown_;   // the channel it put into the channel display
 };

@@ -1,12 +1,16 @@
 #include "trunktransfer.h"
 
 #include "consolewindow.h"
+#include "identity.h"
+#include "identityreply.h"
+#include "linehold.h"
 #include "module1.h"
 #include "prompt.h"
 #include "talkgroupcommands.h"
 #include "transferframe.h"
 #include "transferrun.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace TrunkTransfer {
@@ -102,43 +106,138 @@ QString joined(const QString& a, const QString& b)
     return a.isEmpty() ? b : b.isEmpty() ? a : a + QLatin1Char(' ') + b;
 }
 
-} // namespace
+const QString kReturnPlace = QStringLiteral("the return to the active banks");
+const QString kTrunkPlace = QStringLiteral("the return to trunk scanning");
 
-bool GiveBack(ConsoleWindow& console, const QString& saved)
+QString capitalized(QString text)
 {
-    StopRule rule(&console);
-    const QString model = rule.send(QStringLiteral("SI"), QStringLiteral("the scanner's model"),
-                                    [](const QString& reply) { return !reply.isEmpty(); });
-    // "ERR" is the BC895XLT's answer: the polling hands over to the other
-    // console, and this scanner is not on the line.
-    if (model == QLatin1String("ERR"))
-        return false;
-    const QString where = QStringLiteral("the return to the active banks");
-    rule.send(saved, where);
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+// "SI" on the console's line: the serial number of the BC245XLT that
+// answers, "N/A" for a BC895XLT; none when the reply broke or did not come
+// (the rule has stopped).
+std::optional<QString> whoAnswers(StopRule& rule, ConsoleWindow& console)
+{
+    const QPointer<ConsoleWindow> guard(&console);
+    const QString identity =
+        rule.send(QStringLiteral("SI"), QStringLiteral("the scanner's model"), [](const QString& reply) {
+            return reply == QLatin1String("ERR") || IdentityReply::IsBc245Identity(reply);
+        });
+    if (rule.stopped() || !guard)
+        return std::nullopt;
+    Module1::NoteWhoAnswers(&console, identity);
+    return console.link.serialNumber;
+}
+
+// When a reply broke or did not come (the rule has stopped): for the one
+// line of the status line, the cause first, in few words.
+GiveBackResult stoppedAt(const StopRule& rule, const QString& what)
+{
+    GiveBackResult result;
+    result.given = rule.cutOff() ? GiveBackResult::NoReply : GiveBackResult::Broke;
+    result.note = (rule.cutOff() ? QStringLiteral("No reply") : QStringLiteral("Unreadable reply"))
+        + QStringLiteral(" while giving the scanner back ") + what
+        + QStringLiteral("; check the cable, then press Connect on the Options tab.");
+    return result;
+}
+
+// The saved banks, then TRUNK until the scanner scans talkgroups, to the
+// scanner they are owed to.
+GiveBackResult returnTo(StopRule& rule, const OwedClosing& owed)
+{
+    GiveBackResult result;
+    const QString banks = rule.send(owed.saved, kReturnPlace);
+    if (!rule.stopped() && banks == QLatin1String("ERR")) {
+        result.given = GiveBackResult::Refused;
+        result.note = QStringLiteral("The scanner refused the banks: ") + owed.what
+            + QStringLiteral(" stay owed to it; press Connect on the Options tab to try again.");
+        return result;
+    }
+    result.banksBack = !rule.stopped();
     // TRUNK leaves trunking from any trunk mode and starts talkgroup scan
     // from any other: from trunk hold it takes two presses, as the closing
     // sends them.
     QString mode;
     for (int presses = 0; !rule.stopped(); ++presses) {
-        mode = rule.send(QStringLiteral("MD"), where, TalkgroupCommands::IsModeCode);
+        mode = rule.send(QStringLiteral("MD"), kReturnPlace, TalkgroupCommands::IsModeCode);
         if (rule.stopped() || TalkgroupCommands::TalkgroupScan(mode) || presses == 2)
             break;
-        rule.send(kTrunk, where);
+        rule.send(kTrunk, kReturnPlace);
     }
-    // For the one line of the status line: the cause first, in few words.
-    const QString owed = QStringLiteral(" while giving the scanner back ") + banksWords(saved)
-        + QStringLiteral(" and trunk scanning; check the cable, then press Connect on the Options tab.");
-    if (rule.cutOff())
-        console.ShowStopNote(QStringLiteral("No reply") + owed);
-    else if (rule.broke())
-        console.ShowStopNote(QStringLiteral("Unreadable reply") + owed);
-    if (rule.stopped())
-        return false;
-    console.ShowStopNote(banksWords(saved, true)
-                      + (TalkgroupCommands::TalkgroupScan(mode)
-                             ? QStringLiteral(" and trunk scanning given back to the scanner.")
-                             : QStringLiteral(" given back to the scanner; it did not go back to trunk scanning.")));
-    return true;
+    if (rule.stopped()) {
+        const bool banksBack = result.banksBack;
+        result = stoppedAt(rule, owed.what);
+        result.banksBack = banksBack;
+    } else if (TalkgroupCommands::TalkgroupScan(mode)) {
+        result.given = GiveBackResult::Whole;
+        result.note = capitalized(owed.what) + QStringLiteral(" given back to the scanner.");
+    } else {
+        result.given = GiveBackResult::NotTrunkScanning;
+        result.note = banksWords(owed.saved, true)
+            + QStringLiteral(" given back to the scanner, but not trunk scanning: press SCAN on the panel, then "
+                             "TRNK if the display does not show TRUNK.");
+    }
+    return result;
+}
+
+} // namespace
+
+GiveBackResult GiveBack(ConsoleWindow& console, const OwedClosing& owed)
+{
+    const LineHold hold;
+    StopRule rule(&console);
+    const std::optional<QString> serial = whoAnswers(rule, console);
+    if (!serial)
+        return stoppedAt(rule, owed.what);
+    if (*serial == QLatin1String("N/A") || !owed.ownedBy(*serial, console.MSComm1.CommPort())) {
+        GiveBackResult result;
+        result.given = GiveBackResult::OtherScanner;
+        result.note = Module1::StillOwed();
+        return result;
+    }
+    return returnTo(rule, owed);
+}
+
+Settled SettleOwed(ConsoleWindow& console)
+{
+    if (Module1::Owed().isEmpty())
+        return Settled::Nothing;
+    const QPointer<ConsoleWindow> guard(&console);
+    const LineHold hold;
+    StopRule rule(&console);
+    const std::optional<QString> serial = whoAnswers(rule, console);
+    if (!guard)
+        return Settled::Failed;
+    if (!serial) {
+        // Not known who answers: named as what was owed on this port.
+        const OwedClosing* likely = Module1::OwedOnLine(console);
+        console.ShowStopNote(stoppedAt(rule, (likely ? likely : &Module1::Owed().first())->what).note);
+        return Settled::Failed;
+    }
+    const OwedClosing* owed =
+        *serial == QLatin1String("N/A") ? nullptr : Module1::OwedTo(*serial, console.MSComm1.CommPort());
+    if (!owed) {
+        console.ShowStopNote(Module1::StillOwed());
+        return Settled::OtherScanner;
+    }
+    const OwedClosing given = *owed;
+    const GiveBackResult result = returnTo(rule, given);
+    if (!guard)
+        return Settled::Failed;
+    console.ShowStopNote(result.note);
+    switch (result.given) {
+    case GiveBackResult::Whole:
+    case GiveBackResult::NotTrunkScanning:
+        Module1::ForgetOwed(given);
+        return Settled::Nothing;
+    case GiveBackResult::Refused:
+        return Settled::Refused;
+    default:
+        return Settled::Failed;
+    }
 }
 
 bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
@@ -148,11 +247,12 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     if (!run.claimed())
         return false;
     run.begin(progress);
-    // What an earlier run that was cut off still owes the scanner goes out
-    // first: its active banks, read now, are the ones to give back at the end.
-    if (ConsoleWindow* console = run.console(); console && console->owedClosing.run && run.ok()
-        && !console->SettleOwedClosing())
-        run.rule().failed(QStringLiteral("the return to the active banks"));
+    // What an earlier run that was cut off still owes this scanner goes out
+    // first: its active banks, read now, are the ones to give back at the
+    // end. What another scanner is owed stays with it.
+    if (ConsoleWindow* console = run.console();
+        console && !Module1::Owed().isEmpty() && run.ok() && SettleOwed(*console) == Settled::Failed)
+        run.rule().failed(kReturnPlace);
     // The reply goes back to the scanner as a command at the end: only a list
     // of bank letters will do. Anything else (a garbled or unasked line,
     // "ERR") stops the run here, before it has changed anything.
@@ -173,12 +273,40 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     }
     MousePointer::SetHourglass(false);
     bool returned = true;
+    bool banksBack = false;   // the scanner took its banks back
     if (banksSaved) {
         const bool up = run.linkUp();
-        run.sendClosing(saved, QStringLiteral("the return to the active banks"));
-        run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
-        run.sendClosing(kTrunk, QStringLiteral("the return to trunk scanning"));
+        // "ERR" is a refusal: the banks are not back.
+        run.sendClosing(saved, kReturnPlace, [](const QString& reply) { return reply != QLatin1String("ERR"); });
+        banksBack = up && !run.rule().closingFailed();
+        run.sendClosing(kTrunk, kTrunkPlace);
+        run.sendClosing(kTrunk, kTrunkPlace);
         returned = up && !run.rule().closingFailed();
+    }
+    ConsoleWindow* console = run.console();
+    OwedClosing owed;
+    if (console) {
+        owed.saved = saved;
+        owed.what = banksWords(saved) + QStringLiteral(" and trunk scanning");
+        if (console->link.identified && console->link.serialNumber != QLatin1String("N/A"))
+            owed.serial = console->link.serialNumber;
+        owed.comPort = console->MSComm1.CommPort();
+    }
+    if (console && banksSaved && !returned && run.linkUp()) {
+        // A reply of the closing broke with the line still up: the scanner
+        // gets its banks and trunk scanning back now, while nothing else has
+        // changed them, not at some later Connect.
+        const GiveBackResult given = GiveBack(*console, owed);
+        console = run.console();
+        banksBack = banksBack || given.banksBack;
+        if (given.given == GiveBackResult::Whole || given.given == GiveBackResult::NotTrunkScanning) {
+            returned = true;
+            run.rule().closingMended();
+            if (console && given.given == GiveBackResult::NotTrunkScanning)
+                console->ShowStopNote(given.note);
+        } else if (given.given == GiveBackResult::NoReply) {
+            run.rule().closingTimedOut(kReturnPlace);
+        }
     }
     QString rest;
     if (run.stoppedEarly() && !banksSaved) {
@@ -186,24 +314,23 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     } else if (run.stoppedEarly()) {
         rest = joined(words.underWay ? words.underWay() : QString(), words.rest);
     }
-    ConsoleWindow* console = run.console();
-    if (console && !returned) {
-        // The closing could not run whole: the console sends it once the
-        // scanner answers again.
-        console->owedClosing = {[saved](ConsoleWindow& c) { return GiveBack(c, saved); },
-                                QStringLiteral("gives the scanner back ") + banksWords(saved)
-                                    + QStringLiteral(" and trunk scanning")};
+    if (console && banksSaved && !returned) {
+        // The closing could not run whole: owed to this scanner until it
+        // answers again.
+        Module1::Owe(owed);
+        // Once its banks are back, only its mode may be left.
         if (switchedTo >= 0)
-            rest = joined(rest, leftOn(switchedTo, saved));
+            rest = joined(rest, banksBack ? QStringLiteral("The scanner may be left out of trunk scanning.")
+                                          : leftOn(switchedTo, saved));
     }
-    if (console && console->owedClosing.run) {
+    if (const OwedClosing* still = console ? Module1::OwedOnLine(*console) : nullptr) {
         // Where the message sends the user to Connect, that gives the banks
         // back; the action button does so too, before its own run.
+        const QString gives = QStringLiteral("gives the scanner back ") + still->what;
         if (run.rule().needsConnect() || !run.rule().stopped())
-            run.rule().connectAlso(QStringLiteral("Kelmora then ") + console->owedClosing.gives);
+            run.rule().connectAlso(QStringLiteral("Kelmora then ") + gives);
         else if (dialog)
-            rest = joined(rest, dialog->Command1->text() + QStringLiteral(" first ") + console->owedClosing.gives
-                                    + QLatin1Char('.'));
+            rest = joined(rest, dialog->Command1->text() + QStringLiteral(" first ") + gives + QLatin1Char('.'));
     }
     run.tellIfStopped(words.title, words.what, rest);
     run.finish();

@@ -1,6 +1,7 @@
 #include "consolewindow.h"
 
 #include "elidedlabel.h"
+#include "linehold.h"
 #include "module1.h"
 #include "portproblem.h"
 #include "prompt.h"
@@ -97,27 +98,16 @@ void ConsoleWindow::EndProgress(const QString& word, const QString& channel)
         Channel->clear();
 }
 
-bool ConsoleWindow::SettleOwedClosing()
-{
-    if (!owedClosing.run)
-        return true;
-    // A timeout's message box lets window events run: the console may close
-    // under the exchanges.
-    const QPointer<ConsoleWindow> self(this);
-    const auto owed = owedClosing.run;
-    const bool done = owed(*this);
-    if (!self)
-        return false;
-    if (done)
-        owedClosing = {};
-    return done;
-}
-
 void ConsoleWindow::Show()
 {
     if (!loaded_) {
         loaded_ = true;
+        const QPointer<ConsoleWindow> self(this);
+        loading_ = true;
         Form_Load();
+        if (!self)
+            return;
+        loading_ = false;
     }
     if (!unloaded_)
         show();
@@ -201,7 +191,7 @@ void ConsoleWindow::closeEvent(QCloseEvent* event)
 
 void ConsoleWindow::runTick()
 {
-    if (tickRunning_ || timeoutMessageOpen || unloaded_ || ticksHeld_ > 0)
+    if (tickRunning_ || timeoutMessageOpen || unloaded_ || LineHold::Held())
         return;
     QPointer<ConsoleWindow> self(this);
     tickRunning_ = true;

@@ -90,20 +90,6 @@ public:
     // fills both; after a timeout none comes until Connect).
     void EndProgress(const QString& word, const QString& channel = QString());
 
-    // What an operation cut off by the line still owes the scanner to put it
-    // back as it found it (a trunked transfer's return to the active banks
-    // and trunk scanning): run once the port is open again, by Connect, a
-    // COM port choice or the next run of that operation, before anything
-    // else goes out. `run` returns true once it has run whole; until then it
-    // stays owed.
-    struct OwedClosing {
-        std::function<bool(ConsoleWindow& console)> run;   // empty: nothing owed
-        QString gives;   // what it does, as messages say it: "gives the scanner back bank 1 and trunk scanning"
-    };
-    OwedClosing owedClosing;
-    // Runs what is owed, if anything; true when nothing is owed any more.
-    bool SettleOwedClosing();
-
     // The menu bar both consoles have (ConsoleMenus::Build makes it).
     QMenu* mnuFile = nullptr;
     QAction* mnuNew = nullptr;
@@ -133,43 +119,19 @@ public:
     // under the handler that unloads it.
     bool Unload();
     bool isUnloaded() const { return unloaded_; }
+    // Its load is running (what it runs then is not the user's doing).
+    bool loading() const { return loading_; }
     // The model swap's closing: no exit question, the program goes on.
     void UnloadForSwap();
     bool closingForSwap() const { return closingForSwap_; }
 
     // The timer's entry into the tick: never while a tick of this console
     // runs (also not during its yields and message boxes), nor while the
-    // exchange's timeout message is open, nor while a run holds the ticks.
+    // exchange's timeout message is open, nor while a run holds the line.
     void runTick();
     bool tickRunning() const { return tickRunning_; }
     // Set by the exchange while its "not responding" message is open.
     bool timeoutMessageOpen = false;
-
-    // Held by a run that switched the polling off and yields: a Connect
-    // pressed meanwhile switches the timer on, and its event can come within
-    // the same yield; while held it starts no tick among the run's commands.
-    class TicksHeld {
-    public:
-        explicit TicksHeld(ConsoleWindow* console) : console_(console)
-        {
-            if (console_)
-                ++console_->ticksHeld_;
-        }
-        ~TicksHeld() { release(); }
-        TicksHeld(const TicksHeld&) = delete;
-        TicksHeld& operator=(const TicksHeld&) = delete;
-        // The run's commands are done: ticks may come again.
-        void release()
-        {
-            if (console_ && held_)
-                --console_->ticksHeld_;
-            held_ = false;
-        }
-
-    private:
-        QPointer<ConsoleWindow> console_;
-        bool held_ = true;
-    };
 
     virtual void Form_Load() = 0;
     // The exit question, unless this console is being swapped away.
@@ -211,7 +173,7 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool tickRunning_ = false;
-    int ticksHeld_ = 0;
+    bool loading_ = false;
     bool closingForSwap_ = false;
     // Its exit question is open: the window outlives a swap that closes it
     // meanwhile until the question has been answered.

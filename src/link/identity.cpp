@@ -37,8 +37,19 @@ QString DetectModel(const QString& reply)
     return Model;
 }
 
+void NoteWhoAnswers(ConsoleWindow* console, const QString& reply)
+{
+    if (!console)
+        return;
+    if (reply == QLatin1String("ERR"))
+        console->link.identifiedAs(QStringLiteral("N/A"));
+    else if (IdentityReply::IsBc245Identity(reply))
+        console->link.identifiedAs(IdentityReply::OnTick(reply).serialNumber);
+}
+
 bool ModelCheck(ConsoleWindow* console, const QString& reply)
 {
+    NoteWhoAnswers(console, reply);
     if (console->model() == QLatin1String("BC245")) {
         if (reply == QLatin1String("ERR")) {
             SwapConsoles(console);

@@ -19,4 +19,9 @@ QString DetectModel(const QString& reply);
 // other reply it does not know changes nothing (true).
 bool ModelCheck(ConsoleWindow* console, const QString& reply);
 
+// What a reply to "SI" on the console's line tells of who answers there
+// ("ERR": a BC895XLT; a whole BC245XLT identity: its serial number); any
+// other reply tells nothing.
+void NoteWhoAnswers(ConsoleWindow* console, const QString& reply);
+
 } // namespace Module1

@@ -34,12 +34,25 @@ struct LinkState {
     unsigned sleptThrough = 0;   // replies slept through, counted to look again
     // The same for the lines the scanner sends unasked.
     int shortestPending = 0;
+    // Who answers on this line, as the last whole reply to "SI" since the
+    // port was opened said: the BC245XLT's serial number, or "N/A" for a
+    // BC895XLT. Not known until then.
+    bool identified = false;
+    QString serialNumber;
 
     // The port was opened anew, perhaps on another scanner: nothing is owed,
-    // and its answers to extra lines are to be seen again.
+    // its answers to extra lines are to be seen again, and who it is.
     void lineOpened()
     {
         owedLines = 0;
         answersExtraLines = false;
+        identified = false;
+        serialNumber.clear();
+    }
+    // A reply to "SI" told who answers.
+    void identifiedAs(const QString& serial)
+    {
+        identified = true;
+        serialNumber = serial;
     }
 };

@@ -1,6 +1,7 @@
 #include "module1.h"
 
 #include "consolewindow.h"
+#include "owedclosing.h"
 
 #include <QApplication>
 #include <QHash>
@@ -82,6 +83,7 @@ void ResetState()
     tickInProgress = nullptr;
     ending = false;
     transferRunning = false;
+    ClearOwed();
 }
 
 bool TransferRunning()

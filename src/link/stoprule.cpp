@@ -104,7 +104,7 @@ QString StopRule::send(const QString& command, const QString& where, const Reada
     return take(reply, where, readable) ? reply : QString();
 }
 
-QString StopRule::close(const QString& command, const QString& where)
+QString StopRule::close(const QString& command, const QString& where, const Readable& readable)
 {
     if (closingBroke_ || !linkUp())
         return QString();
@@ -117,8 +117,9 @@ QString StopRule::close(const QString& command, const QString& where)
         closingTimedOut(where);
         return QString();
     }
-    if (BrokenReply(reply)) {
+    if (BrokenReply(reply, readable)) {
         closingBroke_ = true;
+        closingRefused_ = !BrokenReply(reply);
         closingWhere_ = where;
         return QString();
     }
@@ -177,8 +178,11 @@ QString StopRule::message(const QString& what, const QString& rest) const
         QString done = what;
         if (!done.isEmpty())
             done[0] = done[0].toUpper();
-        text = done + QStringLiteral(" ran to its end, but the scanner's reply for ") + closingWhere_
-            + QStringLiteral(" could not be read, so the scanner may not be set back as it was.");
+        text = done
+            + (closingRefused_ ? QStringLiteral(" ran to its end, but the scanner refused ") + closingWhere_
+                               : QStringLiteral(" ran to its end, but the scanner's reply for ") + closingWhere_
+                                     + QStringLiteral(" could not be read"))
+            + QStringLiteral(", so the scanner may not be set back as it was.");
     }
     if (!rest.isEmpty())
         text += QLatin1Char(' ') + rest;

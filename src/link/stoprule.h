@@ -78,9 +78,12 @@ public:
     void connectAlso(const QString& words) { connectAlso_ = words; }
 
     // One exchange of the closing sequence: sent while the port is open,
-    // also after a stop, until one of the closing's own replies breaks or
-    // times out.
-    QString close(const QString& command, const QString& where);
+    // also after a stop, until one of the closing's own replies breaks (or
+    // is not what `readable` takes) or times out.
+    QString close(const QString& command, const QString& where, const Readable& readable = {});
+    // What a broken reply of the closing left undone has been put right
+    // since, while the line stood: the closing counts as whole.
+    void closingMended() { closingBroke_ = closingRefused_ = false; }
     // A closing that the operation sends by itself (one that goes on after
     // a broken reply of its own) lost the link at `where`.
     void closingTimedOut(const QString& where);
@@ -140,6 +143,7 @@ private:
     bool goesOn_ = false;
     bool closingBroke_ = false;
     bool closingLost_ = false;    // a reply of the closing timed out
+    bool closingRefused_ = false; // ... came whole, but is not what the closing takes (a refusal)
     bool told_ = false;
     QString where_;
     QString closingWhere_;

@@ -5,6 +5,7 @@
 
 #include "consolewindow.h"
 #include "form6.h"
+#include "owedclosing.h"
 
 namespace Module1 {
 
@@ -22,7 +23,10 @@ void SwapConsoles(ConsoleWindow* oldConsole)
     DoEvents();
 
     oldConsole->UnloadForSwap();
-    ShowConsole(Model);
+    ConsoleWindow* now = ShowConsole(Model);
+    // What a cut-off run owes a scanner outlives the console it ran on.
+    if (now && !StillOwed().isEmpty())
+        now->ShowStopNote(StillOwed());
     notice->Unload();
 }
 

@@ -169,6 +169,7 @@ private slots:
     void oneRunHoldsTheLine_data();
     void oneRunHoldsTheLine();
     void owedToItsOwnScanner();
+    void owedNotesShowWhole();
     void returnOwedUntilWhole();
     void closedDuringRun_data();
     void closedDuringRun();
@@ -1191,6 +1192,7 @@ void TestTrunkedTransfer::owedToItsOwnScanner()
 
     // The line on COM 2 answers as a BC895XLT, then as a BC245XLT again.
     other->setModel(sim::Model::BC895);
+    f_.prompts->answerNext(Prompt::No);   // "Save Changes to Scanlist File?"
     f_.console->runTick();
     settle();
     ConsoleWindow* bc895 = Module1::ActiveConsole();
@@ -1216,6 +1218,60 @@ void TestTrunkedTransfer::owedToItsOwnScanner()
     QCOMPARE(untimed(bc245->statusNote()), QStringLiteral("Banks 1, 2 and 5 and trunk scanning given back to the scanner."));
     QVERIFY(Module1::Owed().isEmpty());
     QVERIFY(nothingSetIn(*other));
+}
+
+void TestTrunkedTransfer::owedNotesShowWhole()
+{
+    // All ten banks owed: the longest words of what is owed, each shown whole
+    // on the status line of the console that says it.
+    open(QStringLiteral("A"));
+    f_.console->runTick();   // the console knows the scanner
+    breakReply(*f_.sim, "IC", 3, QStringLiteral("silent"));
+    run(download(), {0});
+    f_.sim->clearFaults();
+    const auto shownWhole = [](ConsoleWindow* console, const QString& begins) {
+        const QString note = untimed(console->statusNote());
+        if (!note.startsWith(begins) || shownNote(console) != console->statusNote())
+            qWarning("%s", qPrintable(note));
+        return note.startsWith(begins) && shownNote(console) == console->statusNote();
+    };
+    const auto connect = [](ConsoleWindow* console) {
+        const bool done = pressConnect(console);
+        console->Scantimer.stop();
+        return done;
+    };
+
+    f_.sim->setReply(kBanks.toStdString(), "ERR");
+    QVERIFY(connect(f_.console));
+    QVERIFY(shownWhole(f_.console, QStringLiteral("The scanner refused the banks: banks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10")));
+    f_.sim->clearReply(kBanks.toStdString());
+
+    f_.sim->setIdentity("SI BC245XLT,9876543210,105");
+    QVERIFY(connect(f_.console));
+    const QString stillOwed = QStringLiteral("Banks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 and trunk scanning stay owed");
+    QVERIFY(shownWhole(f_.console, stillOwed));
+    f_.sim->setIdentity("SI BC245XLT,0123456789,105");
+
+    f_.sim->setModel(sim::Model::BC895);
+    f_.prompts->answerNext(Prompt::No);   // "Save Changes to Scanlist File?"
+    f_.console->runTick();
+    settle();
+    ConsoleWindow* bc895 = Module1::ActiveConsole();
+    QVERIFY(bc895 && bc895->model() == QLatin1String("BC895"));
+    bc895->Scantimer.stop();
+    QVERIFY(shownWhole(bc895, stillOwed));
+    f_.sim->setModel(sim::Model::BC245);
+    bc895->runTick();
+    settle();
+    ConsoleWindow* bc245 = Module1::ActiveConsole();
+    QVERIFY(bc245 && bc245->model() == QLatin1String("BC245"));
+    bc245->Scantimer.stop();
+    QVERIFY(shownWhole(bc245, stillOwed));
+
+    f_.sim->setReply("KEY13", "ERR");
+    QVERIFY(connect(bc245));
+    QVERIFY(shownWhole(bc245, QStringLiteral("Banks 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 given back to the scanner, but "
+                                             "not trunk scanning")));
 }
 
 void TestTrunkedTransfer::returnOwedUntilWhole()

@@ -23,8 +23,8 @@ const QString kLine = QStringLiteral(",n,8,1");
 bool settle(ConsoleWindow& console)
 {
     const QPointer<ConsoleWindow> guard(&console);
-    const TrunkTransfer::Settled settled = TrunkTransfer::SettleOwed(console);
-    return guard && (settled != TrunkTransfer::Settled::Failed || console.MSComm1.PortOpen());
+    const bool settled = TrunkTransfer::SettleOwed(console);
+    return guard && (settled || console.MSComm1.PortOpen());
 }
 
 void selectRate(const BaudBox& baud, const QString& rate)

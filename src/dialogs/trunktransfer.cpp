@@ -7,6 +7,7 @@
 #include "module1.h"
 #include "prompt.h"
 #include "talkgroupcommands.h"
+#include "textrules.h"
 #include "transferframe.h"
 #include "transferrun.h"
 
@@ -109,13 +110,6 @@ QString joined(const QString& a, const QString& b)
 const QString kReturnPlace = QStringLiteral("the return to the active banks");
 const QString kTrunkPlace = QStringLiteral("the return to trunk scanning");
 
-QString capitalized(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
 // "SI" on the console's line: the serial number of the BC245XLT that
 // answers, "N/A" for a BC895XLT; none when the reply broke or did not come
 // (the rule has stopped).
@@ -131,6 +125,20 @@ std::optional<QString> whoAnswers(StopRule& rule, ConsoleWindow& console)
     Module1::NoteWhoAnswers(&console, identity);
     return console.link.serialNumber;
 }
+
+// How a return to the active banks and trunk scanning went.
+struct GiveBackResult {
+    enum Given {
+        Whole,              // the banks back, and the scanner scans talkgroups
+        NotTrunkScanning,   // the banks back, but TRUNK did not bring talkgroup scan
+        OtherScanner,       // another scanner answers: nothing was sent to it
+        Refused,            // the scanner refused the banks ("ERR")
+        Broke,              // a reply could not be read, the line still up
+        NoReply,            // the scanner stopped answering: the port is closed
+    } given = Broke;
+    bool banksBack = false;   // the scanner took the banks
+    QString note;             // what the status line says of it
+};
 
 // When a reply broke or did not come (the rule has stopped): for the one
 // line of the status line, the cause first, in few words.
@@ -173,7 +181,7 @@ GiveBackResult returnTo(StopRule& rule, const OwedClosing& owed)
         result.banksBack = banksBack;
     } else if (TalkgroupCommands::TalkgroupScan(mode)) {
         result.given = GiveBackResult::Whole;
-        result.note = capitalized(owed.what) + QStringLiteral(" given back to the scanner.");
+        result.note = Capitalized(owed.what) + QStringLiteral(" given back to the scanner.");
     } else {
         result.given = GiveBackResult::NotTrunkScanning;
         result.note = banksWords(owed.saved, true)
@@ -183,61 +191,44 @@ GiveBackResult returnTo(StopRule& rule, const OwedClosing& owed)
     return result;
 }
 
-} // namespace
-
-GiveBackResult GiveBack(ConsoleWindow& console, const OwedClosing& owed)
+// The return owed to the scanner that answers on the console's line;
+// given back, it is owed no more.
+GiveBackResult giveBack(ConsoleWindow& console)
 {
-    const LineHold hold;
-    StopRule rule(&console);
-    const std::optional<QString> serial = whoAnswers(rule, console);
-    if (!serial)
-        return stoppedAt(rule, owed.what);
-    if (*serial == QLatin1String("N/A") || !owed.ownedBy(*serial, console.MSComm1.CommPort())) {
-        GiveBackResult result;
-        result.given = GiveBackResult::OtherScanner;
-        result.note = Module1::StillOwed();
-        return result;
-    }
-    return returnTo(rule, owed);
-}
-
-Settled SettleOwed(ConsoleWindow& console)
-{
-    if (Module1::Owed().isEmpty())
-        return Settled::Nothing;
     const QPointer<ConsoleWindow> guard(&console);
     const LineHold hold;
     StopRule rule(&console);
     const std::optional<QString> serial = whoAnswers(rule, console);
     if (!guard)
-        return Settled::Failed;
+        return {};
     if (!serial) {
         // Not known who answers: named as what was owed on this port.
         const OwedClosing* likely = Module1::OwedOnLine(console);
-        console.ShowStopNote(stoppedAt(rule, (likely ? likely : &Module1::Owed().first())->what).note);
-        return Settled::Failed;
+        return stoppedAt(rule, (likely ? likely : &Module1::Owed().first())->what);
     }
     const OwedClosing* owed =
         *serial == QLatin1String("N/A") ? nullptr : Module1::OwedTo(*serial, console.MSComm1.CommPort());
-    if (!owed) {
-        console.ShowStopNote(Module1::StillOwed());
-        return Settled::OtherScanner;
-    }
+    if (!owed)
+        return {GiveBackResult::OtherScanner, false, Module1::StillOwed()};
     const OwedClosing given = *owed;
     const GiveBackResult result = returnTo(rule, given);
-    if (!guard)
-        return Settled::Failed;
-    console.ShowStopNote(result.note);
-    switch (result.given) {
-    case GiveBackResult::Whole:
-    case GiveBackResult::NotTrunkScanning:
+    if (result.given == GiveBackResult::Whole || result.given == GiveBackResult::NotTrunkScanning)
         Module1::ForgetOwed(given);
-        return Settled::Nothing;
-    case GiveBackResult::Refused:
-        return Settled::Refused;
-    default:
-        return Settled::Failed;
-    }
+    return result;
+}
+
+} // namespace
+
+bool SettleOwed(ConsoleWindow& console)
+{
+    if (Module1::Owed().isEmpty())
+        return true;
+    const QPointer<ConsoleWindow> guard(&console);
+    const GiveBackResult result = giveBack(console);
+    if (!guard)
+        return false;
+    console.ShowStopNote(result.note);
+    return result.given != GiveBackResult::Broke && result.given != GiveBackResult::NoReply;
 }
 
 bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
@@ -250,8 +241,7 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     // What an earlier run that was cut off still owes this scanner goes out
     // first: its active banks, read now, are the ones to give back at the
     // end. What another scanner is owed stays with it.
-    if (ConsoleWindow* console = run.console();
-        console && !Module1::Owed().isEmpty() && run.ok() && SettleOwed(*console) == Settled::Failed)
+    if (ConsoleWindow* console = run.console(); console && !Module1::Owed().isEmpty() && run.ok() && !SettleOwed(*console))
         run.rule().failed(kReturnPlace);
     // The reply goes back to the scanner as a command at the end: only a list
     // of bank letters will do. Anything else (a garbled or unasked line,
@@ -284,28 +274,31 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
         returned = up && !run.rule().closingFailed();
     }
     ConsoleWindow* console = run.console();
-    OwedClosing owed;
-    if (console) {
+    if (console && banksSaved && !returned) {
+        // The closing could not run whole: owed to this scanner until it
+        // answers again.
+        OwedClosing owed;
         owed.saved = saved;
         owed.what = banksWords(saved) + QStringLiteral(" and trunk scanning");
         if (console->link.identified && console->link.serialNumber != QLatin1String("N/A"))
             owed.serial = console->link.serialNumber;
         owed.comPort = console->MSComm1.CommPort();
-    }
-    if (console && banksSaved && !returned && run.linkUp()) {
-        // A reply of the closing broke with the line still up: the scanner
-        // gets its banks and trunk scanning back now, while nothing else has
-        // changed them, not at some later Connect.
-        const GiveBackResult given = GiveBack(*console, owed);
-        console = run.console();
-        banksBack = banksBack || given.banksBack;
-        if (given.given == GiveBackResult::Whole || given.given == GiveBackResult::NotTrunkScanning) {
-            returned = true;
-            run.rule().closingMended();
-            if (console && given.given == GiveBackResult::NotTrunkScanning)
-                console->ShowStopNote(given.note);
-        } else if (given.given == GiveBackResult::NoReply) {
-            run.rule().closingTimedOut(kReturnPlace);
+        Module1::Owe(owed);
+        if (run.linkUp()) {
+            // A reply of the closing broke with the line still up: the
+            // scanner gets its banks and trunk scanning back now, while
+            // nothing else has changed them, not at some later Connect.
+            const GiveBackResult given = giveBack(*console);
+            console = run.console();
+            banksBack = banksBack || given.banksBack;
+            if (given.given == GiveBackResult::Whole || given.given == GiveBackResult::NotTrunkScanning) {
+                returned = true;
+                run.rule().closingMended();
+                if (console && given.given == GiveBackResult::NotTrunkScanning)
+                    console->ShowStopNote(given.note);
+            } else if (given.given == GiveBackResult::NoReply) {
+                run.rule().closingTimedOut(kReturnPlace);
+            }
         }
     }
     QString rest;
@@ -314,15 +307,10 @@ bool Run(TransferFrame* dialog, const QString& progress, const StopWords& words,
     } else if (run.stoppedEarly()) {
         rest = joined(words.underWay ? words.underWay() : QString(), words.rest);
     }
-    if (console && banksSaved && !returned) {
-        // The closing could not run whole: owed to this scanner until it
-        // answers again.
-        Module1::Owe(owed);
-        // Once its banks are back, only its mode may be left.
-        if (switchedTo >= 0)
-            rest = joined(rest, banksBack ? QStringLiteral("The scanner may be left out of trunk scanning.")
-                                          : leftOn(switchedTo, saved));
-    }
+    // Once its banks are back, only its mode may be left.
+    if (console && !returned && switchedTo >= 0)
+        rest = joined(rest, banksBack ? QStringLiteral("The scanner may be left out of trunk scanning.")
+                                      : leftOn(switchedTo, saved));
     if (const OwedClosing* still = console ? Module1::OwedOnLine(*console) : nullptr) {
         // Where the message sends the user to Connect, that gives the banks
         // back; the action button does so too, before its own run.

@@ -44,39 +44,14 @@ struct StopWords {
 // them: "1, 2 and 5".
 QString BankNumbers(const QString& saved);
 
-// How a return to the active banks and trunk scanning went.
-struct GiveBackResult {
-    enum Given {
-        Whole,              // the banks back, and the scanner scans talkgroups
-        NotTrunkScanning,   // the banks back, but TRUNK did not bring talkgroup scan
-        OtherScanner,       // another scanner answers: nothing was sent to it
-        Refused,            // the scanner refused the banks ("ERR")
-        Broke,              // a reply could not be read, the line still up
-        NoReply,            // the scanner stopped answering: the port is closed
-    } given = Broke;
-    bool banksBack = false;   // the scanner took the banks
-    QString note;             // what the status line says of it
-};
-
-// Gives the BC245XLT back the active banks it had before a transfer
-// (`owed.saved`, the reply to "SB") and trunk scanning, from wherever a
-// cut-off transfer left it: first "SI", and only when the scanner that
-// answers is the one it is owed to, the saved banks, then TRUNK until the
-// scanner scans talkgroups (at most twice, as the closing presses it from
-// trunk hold).
-GiveBackResult GiveBack(ConsoleWindow& console, const OwedClosing& owed);
-
-// What the console owes the scanner on its line goes out to it (on Connect,
-// a COM port chosen, or before a trunked run): once "SI" has told which
-// scanner answers, its own return, if any; nothing to another scanner. The
-// status line says how it went.
-enum class Settled {
-    Nothing,        // nothing was owed to the scanner on the line (or is any more)
-    OtherScanner,   // owed to another scanner only: it stays owed
-    Refused,        // the scanner refused its banks: they stay owed
-    Failed,         // a reply broke or did not come: it stays owed
-};
-Settled SettleOwed(ConsoleWindow& console);
+// What is owed to the scanner on the console's line goes back to it (on
+// Connect, a COM port chosen, or before a trunked run): once "SI" has told
+// which scanner answers, its own return, if any, from wherever a cut-off
+// transfer left it: the active banks it had (the saved reply to "SB"), then
+// TRUNK until it scans talkgroups (at most twice, as the closing presses it
+// from trunk hold). Nothing goes to another scanner. The status line says
+// how it went. False when a reply broke or did not come: it stays owed.
+bool SettleOwed(ConsoleWindow& console);
 
 // The place of slot 1..10 of ID list 0..9 of bank 0..9 in the messages:
 // "ID B0 of bank 2".
@@ -89,7 +64,7 @@ QString SlotPlace(int bank, int list, int slot);
 // banks, TRUNK twice) while the link stands, also after a broken reply. A
 // reply to "SB" that is no list of banks stops the run before it changes
 // anything, and then there is nothing to set back. A closing whose reply
-// broke with the line still up is given back at once (GiveBack); one that
+// broke with the line still up is given back at once (SettleOwed); one that
 // still could not run whole is owed to the scanner, for the next Connect or
 // trunked run with it on the line, which settles it before anything else.
 // An early stop is told in `words`. False when it could not start or it

@@ -2,6 +2,7 @@
 
 #include "consolewindow.h"
 #include "stoprule.h"
+#include "textrules.h"
 
 QString OwedClosing::owner() const
 {
@@ -74,10 +75,7 @@ QString StillOwed()
     if (owed.isEmpty())
         return QString();
     if (owed.size() == 1) {
-        QString what = owed.first().what;
-        if (!what.isEmpty())
-            what[0] = what[0].toUpper();
-        return what + QStringLiteral(" stay owed to ") + owed.first().owner()
+        return Capitalized(owed.first().what) + QStringLiteral(" stay owed to ") + owed.first().owner()
             + QStringLiteral(": press Connect on the Options tab with it on the line.");
     }
     QStringList owners;

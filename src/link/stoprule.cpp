@@ -3,6 +3,7 @@
 #include "consolewindow.h"
 #include "module1.h"
 #include "prompt.h"
+#include "textrules.h"
 
 #include <QStatusBar>
 
@@ -175,10 +176,7 @@ QString StopRule::message(const QString& what, const QString& rest) const
         text = QStringLiteral("Unreadable reply for ") + closingWhere_ + QStringLiteral(" after ") + what
             + QLatin1Char('.');
     } else if (closingBroke_) {
-        QString done = what;
-        if (!done.isEmpty())
-            done[0] = done[0].toUpper();
-        text = done
+        text = Capitalized(what)
             + (closingRefused_ ? QStringLiteral(" ran to its end, but the scanner refused ") + closingWhere_
                                : QStringLiteral(" ran to its end, but the scanner's reply for ") + closingWhere_
                                      + QStringLiteral(" could not be read"))

@@ -140,6 +140,13 @@ QString DateTimeText(const QDateTime& when)
         + locale.toString(when.time(), form->format);
 }
 
+QString Capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 bool IsOneOf(const QString& text, std::initializer_list<const char*> texts)
 {
     for (const char* t : texts)

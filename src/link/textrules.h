@@ -24,6 +24,9 @@ QString Format(double value, const QString& pattern);
 // The shortest decimal text of a number: 1.05, 1.1, 1.
 QString ShortestDecimal(double value);
 
+// The text with its first character in capitals ("the download" -> "The download").
+QString Capitalized(QString text);
+
 // Whether `text` is exactly (case included) one of `texts`.
 bool IsOneOf(const QString& text, std::initializer_list<const char*> texts);
 

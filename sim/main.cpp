@@ -5,6 +5,8 @@
 // Prints the device path as the first line of stdout (with --link: the link, which always
 // names the present line), then takes control lines on stdin:
 //   model bc895|bc245    mode MD02    reply CMD REPLY...    silent N (0: answer again)    baud N
+//   answer COMMAND = REPLY   a fixed reply for a command that may hold blanks ("answer SB ACE = ERR")
+//   unanswer COMMAND         the model answers that command again
 //   memory FILE    quit
 //   hangup            the line hangs up, as a device pulled out, and comes back at once as a
 //                     new line under the link's name (reconnect to it)
@@ -158,6 +160,21 @@ Next control(sim::ScannerSim& s, const std::string& line)
         std::string rest;
         std::getline(in, rest);
         s.setReply(arg, rest.empty() ? rest : rest.substr(1));
+    } else if (word == "answer" && !arg.empty()) {
+        // A command with blanks in it ("SB ACE"): the line up to " = ", then the reply.
+        std::string rest;
+        std::getline(in, rest);
+        const std::string line = arg + rest;
+        const size_t eq = line.find(" = ");
+        if (eq == std::string::npos)
+            std::fprintf(stderr, "kelmora-sim: answer COMMAND = REPLY\n");
+        else
+            s.setReply(line.substr(0, eq), line.substr(eq + 3));
+    } else if (word == "unanswer" && !arg.empty()) {
+        // The rest of the line is the command: the model answers it again.
+        std::string rest;
+        std::getline(in, rest);
+        s.clearReply(arg + rest);
     } else if (word == "silent" && parseInt(arg, n)) {
         // From the Nth command after this one on (0: answer again).
         sim::Faults f = s.faults();
